@@ -1,0 +1,29 @@
+// The player's saved progress: completed level codes and the last server
+// address, kept in one small text file in the profile folder.
+#ifndef CATALOGUE_CONFIGURATION_H
+#define CATALOGUE_CONFIGURATION_H
+
+#include <string>
+#include <vector>
+
+class Configuration {
+public:
+    std::string filename;        // full path of the save file
+    std::vector<int> levelsDone; // completed level codes, load order then completion order
+    std::string serverIP;        // address text as typed or loaded
+    int reservedValue;           // fourth section of the save file, always 0
+
+    Configuration();
+
+    int Load();
+    int Save();
+    bool GetLevelComplete(int code);
+    void SetLevelComplete(int code);
+    void SetServerIP(std::string address);
+    std::string GetServerIP();
+};
+
+// Cuts text at every separator; a text without one gives no pieces at all.
+std::vector<std::string> split(std::string const& text, char separator);
+
+#endif

@@ -1,0 +1,24 @@
+// Stand-in root screen: a plain page with its own pointer that quits on Escape.
+#ifndef SCREENS_BOOTSCREEN_H
+#define SCREENS_BOOTSCREEN_H
+
+#include "screens/MenuItem.h"
+
+class BootScreen : public MenuItem {
+public:
+    int width;       // window pixels
+    int height;      // window pixels
+    bool soundOn;
+    int buffer;      // network buffer from the command line, unused
+    int mouseX;      // window pixels
+    int mouseY;      // window pixels
+    int framesDrawn; // display frames
+
+    BootScreen(MenuItem* previousScreen, int width, int height, bool soundOn, int buffer);
+    void DrawSelf(SDL_Surface* screen) override;
+    void HandleKey(int key) override;
+    void HandleMouse(int x, int y, long left, long right) override;
+    void DrawMousePointer(SDL_Surface* screen) override;
+};
+
+#endif

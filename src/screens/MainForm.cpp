@@ -1,0 +1,170 @@
+// Window, audio and the main loop: events, mouse, the current screen's turn,
+// drawing and pacing to the frame budget.
+#include "screens/MainForm.h"
+
+#include <SDL_mixer.h>
+#include <stdio.h>
+
+#include "screens/BootScreen.h"
+#include "screens/MenuItem.h"
+#include "world/Timer.h"
+
+static const int kFrameBudgetMs = 40;
+static const int kAudioRate = 44100;       // Hz
+static const int kAudioChannels = 2;
+static const int kAudioChunk = 1024;       // samples per mixer chunk
+static const int kMusicVolume = 50;        // of MIX_MAX_VOLUME (128)
+static const int kSampleChannel = 1;       // every sample plays on this mixer channel
+static const int kSampleVolume = 50;
+static const int kKeyEscape = 27;
+static const int kKeyFullScreen = 102;     // 'f'
+static const int kKeyF11 = 292;
+static const int kThreadLoops = 9999;
+static const Uint32 kWindowedToggleFlags = SDL_DOUBLEBUF | SDL_HWSURFACE;
+static const Uint32 kFullToggleFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSURFACE;
+
+MainForm::MainForm(int, int, bool, bool sound, int)
+    : soundOn(sound), quit(false), fullScreen(false), bpp(0), screen(nullptr),
+      currentScreen(nullptr), width(0), height(0)
+{
+}
+
+MainForm::~MainForm() {}
+
+bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
+{
+    bpp = depth;
+    height = h;
+    width = w;
+    fullScreen = full;
+    puts("Initilising MainForm now");
+    if (SDL_Init(SDL_INIT_VIDEO) == -1) {
+        puts("SDL failed to initilise :-(");
+        return false;
+    }
+    screen = SDL_SetVideoMode(width, height, bpp, fullScreen ? SDL_FULLSCREEN : 0);
+    if (soundOn) {
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
+        puts("enabling sound");
+        if (Mix_OpenAudio(kAudioRate, AUDIO_S16LSB, kAudioChannels, kAudioChunk) != 0) {
+            puts("Unable to open audio!");
+            soundOn = false;
+        } else {
+            Mix_VolumeMusic(kMusicVolume);
+            Mix_Volume(kSampleChannel, kSampleVolume);
+        }
+    } else {
+        puts("not initing sound");
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    if (!screen) {
+        puts("looks like there was an error setting up the screen.");
+        return false;
+    }
+    SDL_WM_SetCaption("Trundlets SDL", nullptr);
+    puts("initilising menu");
+    currentScreen = new BootScreen(nullptr, width, height, soundOn, buffer);
+    puts("menu has been initilised");
+    return true;
+}
+
+int MainForm::MainLoop()
+{
+    Timer fps;
+    quit = false;
+    fps.start();
+    puts("I'm really going to start mainloop now");
+    if (!currentScreen)
+        puts("strange, gameMennu is NULL?");
+    while (!quit && currentScreen) {
+        handle_sdl_events();
+        if (!currentScreen) {
+            quit = true;
+            break;
+        }
+        int x = 0;
+        int y = 0;
+        Uint8 buttons = SDL_GetMouseState(&x, &y);
+        // The screens get the position as read; the warp only brings the
+        // pointer back for the next frame.
+        if (x > width)
+            SDL_WarpMouse((Uint16)width, (Uint16)y);
+        if (y > height)
+            SDL_WarpMouse((Uint16)x, (Uint16)height);
+        currentScreen = currentScreen->SetMouse(x, y, buttons & 1, buttons & 4);
+        currentScreen->Draw(screen);
+        SDL_Flip(screen);
+        // Restarting before the sleep makes each reading include the previous
+        // sleep: frames alternate between sleeping and not.
+        int elapsed = fps.get_ticks();
+        fps.start();
+        if (kFrameBudgetMs - elapsed > 0)
+            SDL_Delay(kFrameBudgetMs - elapsed);
+    }
+    puts("we're out of the loop now");
+    delete currentScreen;
+    currentScreen = nullptr;
+    if (soundOn) {
+        puts("trying to close audio");
+        Mix_CloseAudio();
+    } else {
+        puts("Not closing audio");
+    }
+    SDL_Quit();
+    return 1;
+}
+
+void MainForm::ToggleFullScreen()
+{
+    fullScreen = !fullScreen;
+    SDL_Surface* changed = SDL_SetVideoMode(width, height, bpp, fullScreen ? kFullToggleFlags : kWindowedToggleFlags);
+    if (changed) {
+        screen = changed;
+    } else {
+        // The old surface stays valid when the mode change is refused; keep drawing to it.
+        printf("(MainForm) could not switch display mode: %s\n", SDL_GetError());
+        fullScreen = !fullScreen;
+    }
+    SDL_WarpMouse((Uint16)(width / 4), (Uint16)(height / 4));
+}
+
+void MainForm::handle_sdl_events()
+{
+    while (currentScreen && SDL_PollEvent(&event) == 1) {
+        if (event.type == SDL_KEYDOWN) {
+            int key = (int)event.key.keysym.sym;
+            currentScreen->SetKey(key);
+            currentScreen->KeyDown(key);
+            if (key == kKeyEscape) {
+                currentScreen = currentScreen->SendEscape();
+                if (currentScreen)
+                    quit = currentScreen->HasUserQuit();
+            } else if (key == kKeyFullScreen || key == kKeyF11) {
+                ToggleFullScreen();
+            }
+        } else if (event.type == SDL_KEYUP) {
+            currentScreen->KeyUp((int)event.key.keysym.sym);
+        }
+        // Everything else, the window's close request included, is dropped.
+    }
+}
+
+void MainForm::runThread()
+{
+    SDL_CreateThread(&MainForm::StaticThreadProcMy_thread, this);
+}
+
+int MainForm::my_thread()
+{
+    Timer t;
+    for (int i = 0; i < kThreadLoops; i++) {
+        t.start();
+        t.get_ticks();
+    }
+    return 0;
+}
+
+int MainForm::StaticThreadProcMy_thread(void* form)
+{
+    return static_cast<MainForm*>(form)->my_thread();
+}

@@ -1,0 +1,3 @@
+# Source list for this part of screens/ (paths relative to src/).
+list(APPEND GAME_SOURCES
+)

@@ -1,0 +1,4 @@
+# Source list for this part of world/ (paths relative to src/).
+list(APPEND GAME_SOURCES
+  world/GraphicsUtility.cpp
+)

@@ -1,0 +1,120 @@
+// The real main loop, headless: frames run, the current screen gets its keys,
+// Escape on the root ends the loop, and the program exits with status 0.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/MainForm.h"
+#include "screens/MenuItem.h"
+#include "screens/main.h"
+
+namespace {
+
+const int kFramesBeforeEscape = 5;
+
+int framesDrawn = 0;
+std::vector<int> keysHandled;
+std::vector<int> keysDown;
+std::vector<int> keysUp;
+bool destroyed = false;
+
+void PushKey(SDLKey key, Uint8 type)
+{
+    SDL_Event e;
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = KMOD_NONE;
+    e.key.keysym.unicode = 0;
+    e.key.keysym.scancode = 0;
+    SDL_PushEvent(&e);
+}
+
+// A root screen that presses keys itself once a few frames have been drawn.
+class ScriptedRoot : public MenuItem {
+public:
+    ScriptedRoot() : MenuItem(nullptr) {}
+    ~ScriptedRoot() override { destroyed = true; }
+    void DrawSelf(SDL_Surface* screen) override
+    {
+        ASSERT_NE(nullptr, screen);
+        SDL_FillRect(screen, nullptr, 0);
+        framesDrawn++;
+        if (framesDrawn == 2) {
+            PushKey(SDLK_a, SDL_KEYDOWN);
+            PushKey(SDLK_a, SDL_KEYUP);
+            SDL_Event quitEvent;
+            quitEvent.type = SDL_QUIT; // closing the window is ignored
+            SDL_PushEvent(&quitEvent);
+        }
+        if (framesDrawn == kFramesBeforeEscape)
+            PushKey(SDLK_ESCAPE, SDL_KEYDOWN);
+    }
+    void HandleKey(int key) override { keysHandled.push_back(key); }
+    void KeyDown(int key) override { keysDown.push_back(key); }
+    void KeyUp(int key) override { keysUp.push_back(key); }
+    void HandleMouse(int, int, long, long) override {}
+};
+
+} // namespace
+
+TEST(MainLoop, RunsFramesAndLeavesThroughEscape)
+{
+    MainForm form(640, 400, false, false, 4);
+    ASSERT_TRUE(form.Init(640, 400, 32, false, 4));
+    ASSERT_NE(nullptr, form.screen);
+    EXPECT_EQ(32, form.screen->format->BitsPerPixel);
+    delete form.currentScreen;
+    form.currentScreen = new ScriptedRoot();
+    Uint32 start = SDL_GetTicks();
+    form.MainLoop();
+    Uint32 took = SDL_GetTicks() - start;
+    // The frame that reads the Escape is still drawn, flipped and paced.
+    EXPECT_EQ(kFramesBeforeEscape + 1, framesDrawn);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(nullptr, form.currentScreen);
+    EXPECT_EQ((std::vector<int>{'a', 27}), keysHandled);
+    EXPECT_EQ((std::vector<int>{'a', 27}), keysDown);
+    EXPECT_EQ((std::vector<int>{'a'}), keysUp);
+    // Pairs of frames take at least one budget of 40 ms.
+    EXPECT_GE(took, (Uint32)(40 * (kFramesBeforeEscape / 2)));
+}
+
+TEST(MainLoop, ProgramOpensItsWindowAndEscapeEndsItWithStatusZero)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Escape reaches the stand-in root screen once the loop polls.
+        SDL_Init(SDL_INIT_VIDEO);
+        std::string w[] = {"trundlets", "-bpp", "32", "-sound", "0"};
+        char* argv[] = {&w[0][0], &w[1][0], &w[2][0], &w[3][0], &w[4][0]};
+        PushKey(SDLK_ESCAPE, SDL_KEYDOWN);
+        _exit(SDL_main(5, argv));
+    }
+    int status = -1;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
+TEST(MainLoop, FullScreenToggleKeepsAUsableScreen)
+{
+    MainForm form(320, 200, false, false, 4);
+    ASSERT_TRUE(form.Init(320, 200, 32, false, 4));
+    PushKey(SDLK_f, SDL_KEYDOWN);
+    form.handle_sdl_events();
+    EXPECT_NE(nullptr, form.screen);
+    PushKey(SDLK_F11, SDL_KEYDOWN);
+    form.handle_sdl_events();
+    EXPECT_NE(nullptr, form.screen);
+    EXPECT_FALSE(form.fullScreen);
+    delete form.currentScreen;
+    form.currentScreen = nullptr;
+    SDL_Quit();
+}

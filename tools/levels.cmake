@@ -1,0 +1,2 @@
+# Level compiler and the shipped level packs.
+add_subdirectory(levels)

@@ -1,0 +1,2 @@
+# Headless level runner.
+add_subdirectory(runner)
