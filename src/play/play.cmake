@@ -1,5 +1,8 @@
-# Source list for this part of play/ (paths relative to src/).
+# Level play and the network link (paths relative to src/).
 list(APPEND GAME_SOURCES
   play/DataBuffer.cpp
   play/TSDLServer.cpp
+  play/Game.cpp
+  play/GameActions.cpp
+  play/GameDraw.cpp
 )

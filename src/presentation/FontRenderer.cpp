@@ -83,6 +83,8 @@ const SDL_Color* FontRenderer::PaletteFor(int colour)
 
 void FontRenderer::Init()
 {
+    if (fontImage) SDL_FreeSurface(fontImage);
+    if (digitImage) SDL_FreeSurface(digitImage);
     fontImage = utility->load_image(FONT_FILE, false);
     if (!fontImage) {
         // Every screen writes text; there is nothing sensible to show without it.

@@ -8,7 +8,7 @@
 
 class GraphicsUtility;
 
-enum FONT_COLOR {
+enum FONT_COLOR : int {
     FONT_RED = 0,
     FONT_GREEN = 1,
     FONT_BLUE = 2,
@@ -17,7 +17,7 @@ enum FONT_COLOR {
     FONT_BROWN = 5
 };
 
-enum POSITION {
+enum POSITION : int {
     POS_LEFT = 0,
     POS_CENTRE = 1
 };
@@ -33,10 +33,10 @@ extern const SDL_Color palette_brown[16];
 
 class FontRenderer {
 public:
-    static const int GLYPH_COUNT = 94;  // '!' (33) to '~' (126)
-    static const int FIRST_GLYPH = 33;  // character code of glyphs[0]
-    static const int ADVANCE = 16;      // screen pixels per character, blanks included
-    static const int DIGIT_ADVANCE = 10; // screen pixels per digit
+    static constexpr int GLYPH_COUNT = 94;  // '!' (33) to '~' (126)
+    static constexpr int FIRST_GLYPH = 33;  // character code of glyphs[0]
+    static constexpr int ADVANCE = 16;      // screen pixels per character, blanks included
+    static constexpr int DIGIT_ADVANCE = 10; // screen pixels per digit
 
     static FontRenderer* pinstance;
     static FontRenderer* Instance();

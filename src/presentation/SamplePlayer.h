@@ -5,7 +5,7 @@
 
 #include <SDL_mixer.h>
 
-enum Sample {
+enum Sample : int {
     SFX_MOUSEPRE = 0,
     SFX_CHANGEOP = 1,
     SFX_BOING = 2,
@@ -23,7 +23,7 @@ enum Sample {
 
 class SamplePlayer {
 public:
-    static const int SAMPLE_COUNT = 13;
+    static constexpr int SAMPLE_COUNT = 13;
     static const char* const FILES[SAMPLE_COUNT]; // indexed by Sample
 
     bool enabled;                     // sound on; while false nothing is loaded or played

@@ -1,3 +1,8 @@
 # Source list for this part of presentation/ (paths relative to src/).
 list(APPEND GAME_SOURCES
+  presentation/FontRenderer.cpp
+  presentation/SamplePlayer.cpp
+  presentation/SpriteStore.cpp
+  presentation/StatusPanel.cpp
+  presentation/TwoPlayerTotals.cpp
 )

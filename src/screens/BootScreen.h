@@ -1,4 +1,5 @@
-// Stand-in root screen: a plain page with its own pointer that quits on Escape.
+// Stand-in root screen until the title screen exists: a plain page that
+// builds the shared objects and quits (saving the progress) on Escape.
 #ifndef SCREENS_BOOTSCREEN_H
 #define SCREENS_BOOTSCREEN_H
 
@@ -15,6 +16,7 @@ public:
     int framesDrawn; // display frames
 
     BootScreen(MenuItem* previousScreen, int width, int height, bool soundOn, int buffer);
+    ~BootScreen() override;
     void DrawSelf(SDL_Surface* screen) override;
     void HandleKey(int key) override;
     void HandleMouse(int x, int y, long left, long right) override;

@@ -2,6 +2,5 @@
 list(APPEND GAME_SOURCES
   screens/main.cpp
   screens/MainForm.cpp
-  screens/MenuItem.cpp
   screens/BootScreen.cpp
 )

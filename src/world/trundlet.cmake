@@ -1,3 +1,5 @@
-# Source list for this part of world/ (paths relative to src/).
+# Trundlets: state, skills, movement, explosions, and the shared generator.
 list(APPEND GAME_SOURCES
+  world/Random.cpp
+  world/Trundlet.cpp
 )

@@ -38,7 +38,8 @@ void PushKey(SDLKey key, Uint8 type)
 // A root screen that presses keys itself once a few frames have been drawn.
 class ScriptedRoot : public MenuItem {
 public:
-    ScriptedRoot() : MenuItem(nullptr) {}
+    // Idle from the first frame (no start-up fade), so the scripted keys reach HandleKey.
+    ScriptedRoot() : MenuItem(nullptr) { fadingIn = 0; }
     ~ScriptedRoot() override { destroyed = true; }
     void DrawSelf(SDL_Surface* screen) override
     {

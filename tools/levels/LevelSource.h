@@ -90,6 +90,7 @@ struct LevelSource {
     std::vector<SourceArea> steel;
     std::vector<SourceArea> oneWays;
     std::vector<SourceShape> shapes;
+    std::vector<std::string> plans;  // the words after 'plan', one entry per line (the solver reads them)
 
     LevelSource();
 };

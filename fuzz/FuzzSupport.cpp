@@ -1,0 +1,207 @@
+// Scratch folder, seeds and the exercise run shared by the fuzz targets.
+#include "FuzzSupport.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "world/Level.h"
+#include "writer/LevelWriter.h"
+#include "writer/TgoWriter.h"
+#include "writer/TxaWriter.h"
+
+const char* const FUZZ_ARCHIVE_NAME = "fuzz";
+
+void FuzzEnterScratchFolder()
+{
+    static bool entered = false;
+    if (entered)
+        return;
+    char pattern[] = "/tmp/trundlets-fuzz-XXXXXX";
+    if (mkdtemp(pattern) == NULL || chdir(pattern) != 0) {
+        fprintf(stderr, "fuzz: cannot make a scratch folder\n");
+        abort();
+    }
+    entered = true;
+}
+
+std::vector<unsigned char> FuzzPackLevelInput(const std::vector<unsigned char>& level,
+                                              const std::vector<unsigned char>& archive)
+{
+    std::vector<unsigned char> out;
+    WriterPutU32(out, 0, (unsigned int)level.size());
+    out.insert(out.end(), level.begin(), level.end());
+    out.insert(out.end(), archive.begin(), archive.end());
+    return out;
+}
+
+void FuzzSplitLevelInput(const unsigned char* data, size_t size,
+                         std::vector<unsigned char>* level, std::vector<unsigned char>* archive)
+{
+    level->clear();
+    archive->clear();
+    if (size < 4)
+        return;
+    size_t length = (size_t)data[0] | ((size_t)data[1] << 8) | ((size_t)data[2] << 16) |
+                    ((size_t)data[3] << 24);
+    size_t rest = size - 4;
+    if (length > rest)
+        length = rest;
+    level->assign(data + 4, data + 4 + length);
+    archive->assign(data + 4 + length, data + size);
+}
+
+bool FuzzWriteFile(const std::string& path, const unsigned char* data, size_t size)
+{
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file == NULL)
+        return false;
+    bool ok = size == 0 || fwrite(data, 1, size, file) == size;
+    return fclose(file) == 0 && ok;
+}
+
+static LevelWriter SeedLevelBase()
+{
+    LevelWriter level;
+    level.name = "Seed";
+    level.archiveName = FUZZ_ARCHIVE_NAME;
+    level.trundletCount = 20;
+    level.toSave = 10;
+    level.releaseRate = 50;
+    level.minutes = 5;
+    for (int i = 1; i < 256; i++)
+        level.terrainPalette[i] = WriterColour5(i & 31, (i * 7) & 31, (i * 13) & 31);
+    for (int i = 1; i < 16; i++)
+        level.objectPalette[i] = WriterColour5(i * 2, 31 - i, i);
+    return level;
+}
+
+static TxaWriter SeedArchive()
+{
+    TxaWriter archive;
+    WriterTexture stone(8, 4);
+    for (unsigned int n = 0; n < stone.texels.size(); n++)
+        stone.texels[n] = (unsigned char)(n % 16);
+    archive.textures16.push_back(stone);
+    WriterTexture brick(3, 5);
+    for (unsigned int n = 0; n < brick.texels.size(); n++)
+        brick.texels[n] = (unsigned char)(n * 17);
+    archive.textures256.push_back(brick);
+    return archive;
+}
+
+std::vector<std::vector<unsigned char> > FuzzLevelSeeds()
+{
+    std::vector<std::vector<unsigned char> > seeds;
+    std::vector<unsigned char> archive = SeedArchive().Build();
+
+    LevelWriter plain = SeedLevelBase();
+    seeds.push_back(FuzzPackLevelInput(plain.Build(), archive));
+
+    LevelWriter full = SeedLevelBase();
+    full.entrances.push_back(LevelWriterPoint(200, 40));
+    full.exits.push_back(LevelWriterPoint(1400, 150));
+    full.traps.push_back(LevelWriterItem(0, 300, 100));
+    full.hazards.push_back(LevelWriterItem(0, 500, 100));
+    full.uninteractives.push_back(LevelWriterItem(0, 100, 100));
+    full.uninteractives.push_back(LevelWriterItem(1, 1000, 100));
+    full.uninteractiveKinds[1] = 1;
+    full.water.push_back(LevelWriterWater(600, 700, 160, 0));
+    full.water.push_back(LevelWriterWater(800, 820, 160, 1));
+    full.steel.push_back(LevelWriterArea(50, 40, 60, 60));
+    full.oneWays.push_back(LevelWriterArea(800, 20, 900, 120, 1));
+    full.oneWays.push_back(LevelWriterArea(1000, 20, 1100, 120, 0));
+    full.showArrows = 1;
+    full.embedded16.push_back(WriterTexture(5, 3, 9));
+    full.embedded256.push_back(WriterTexture(4, 4, 200));
+    full.objects.push_back(LevelWriterObject::Rectangle(0, 150, 1599, 167, 1));
+    full.objects.push_back(LevelWriterObject::Rectangle(100, 150, 120, 160, 1, 1));
+    full.objects.push_back(LevelWriterObject::Rectangle(0, 0, 1599, 167, 3, 2 | 4));
+    full.objects.push_back(LevelWriterObject::Textured(true, 0, 100, 100, 199, 149));
+    full.objects.push_back(LevelWriterObject::Textured(false, 0, 300, 90, 349, 149, 8));
+    LevelWriterObject embedded = LevelWriterObject::Textured(true, LevelWriterEmbedded(0), -10, -5, 40, 60, 8);
+    embedded.uStart = -300;
+    embedded.vStep = -77;
+    full.objects.push_back(embedded);
+    full.objects.push_back(LevelWriterObject::Textured(false, LevelWriterEmbedded(0), 700, 10, 760, 80, 1 | 8));
+    seeds.push_back(FuzzPackLevelInput(full.Build(), archive));
+
+    LevelWriter stopped = SeedLevelBase();
+    LevelWriterObject odd = LevelWriterObject::Rectangle(0, 0, 10, 10, 2);
+    odd.type = 9;
+    stopped.objects.push_back(LevelWriterObject::Rectangle(0, 100, 50, 110, 5));
+    stopped.objects.push_back(odd);
+    seeds.push_back(FuzzPackLevelInput(stopped.Build(), std::vector<unsigned char>(528, 0)));
+    return seeds;
+}
+
+std::vector<std::vector<unsigned char> > FuzzPictureSeeds()
+{
+    std::vector<std::vector<unsigned char> > seeds;
+    TgoWriter animated(6, 4, 10);
+    for (int f = 0; f < 10; f++)
+        for (int x = 0; x < 6; x++)
+            animated.SetPixel(f, x, f % 4, (unsigned char)(x + f));
+    animated.baseFrame = 2;
+    animated.handleX = 3;
+    animated.handleY = 4;
+    animated.triggerLeft = -2;
+    animated.triggerTop = -4;
+    animated.triggerRight = 2;
+    seeds.push_back(animated.Build());
+    TgoWriter still(2, 2, 1);
+    still.Fill(0, 200);
+    seeds.push_back(still.Build());
+    seeds.push_back(TgoWriter(0, 0, 0).Build());
+    return seeds;
+}
+
+void FuzzWriteStandardPictures()
+{
+    const char* categories[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
+    std::vector<unsigned char> picture = FuzzPictureSeeds()[0];
+    for (int i = 0; i < 6; i++)
+        WriterWriteFile(TgoWriter::Path("data/standard_graphical_objects/", categories[i], 0), picture);
+}
+
+std::vector<unsigned char> FuzzPictureLevel()
+{
+    std::vector<unsigned char> input = FuzzLevelSeeds()[1];
+    std::vector<unsigned char> level, archive;
+    FuzzSplitLevelInput(&input[0], input.size(), &level, &archive);
+    return level;
+}
+
+void FuzzExerciseLevel(Level* level)
+{
+    static SDL_Surface* screen = NULL;
+    if (screen == NULL)
+        screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 400, 32, 0, 0, 0, 0);
+    SDL_Rect view = {300, 0, 640, 320};
+    level->SetViewPort(&view);
+    for (int step = 0; step < 3; step++) {
+        level->Animate();
+        level->AnimateEntrance();
+        level->DrawExitsEntrancesWater(screen, level->GetBackground());
+        level->RenderAllOneWayIndicators(screen);
+        level->DrawDebugStuff(screen);
+    }
+    level->SetViewPort(NULL);
+    level->DrawExitsEntrancesWater(screen, NULL);
+    for (int x = -40; x < 3300; x += 97)
+        for (int y = -40; y < 400; y += 23) {
+            level->IsPointInWater(x, y);
+            level->IsPointMetalArea(x, y);
+            level->IsPointExpandedMetalArea(x, y);
+            level->IsPointOneWayArea(x, y, x & 1);
+            level->IsPointInTrap(x, y);
+            level->IsPointInHazard(x, y);
+            level->IsPointInHome(x, y);
+        }
+    level->GetEntranceX(7);
+    level->GetEntranceY(-3);
+    level->SwapFlags();
+    level->RedrawMetalAreas();
+    level->ReRenderBackground();
+}

@@ -1,0 +1,40 @@
+// Shared pieces of the fuzz targets: a private scratch working folder (the
+// level reads data/ below the working directory), the seed inputs and the
+// layout of a level-with-archive input.
+#ifndef FUZZ_FUZZSUPPORT_H
+#define FUZZ_FUZZSUPPORT_H
+
+#include <string>
+#include <vector>
+
+// Makes a fresh folder under /tmp the working directory (once per process).
+void FuzzEnterScratchFolder();
+
+// A level input: uint32 level length L (little-endian; longer than the rest
+// means all of it), L bytes of level file, then the archive's bytes.
+std::vector<unsigned char> FuzzPackLevelInput(const std::vector<unsigned char>& level,
+                                              const std::vector<unsigned char>& archive);
+void FuzzSplitLevelInput(const unsigned char* data, size_t size,
+                         std::vector<unsigned char>* level, std::vector<unsigned char>* archive);
+
+// The archive name every fuzzed level is given before it is written, so that
+// the archive bytes are found.
+extern const char* const FUZZ_ARCHIVE_NAME;
+
+// Seed inputs, written by the writer library.
+std::vector<std::vector<unsigned char> > FuzzLevelSeeds();
+std::vector<std::vector<unsigned char> > FuzzPictureSeeds();
+
+// A picture for each category in the standard folder, and a level that uses
+// picture 0 of every category (for the picture target).
+void FuzzWriteStandardPictures();
+std::vector<unsigned char> FuzzPictureLevel();
+
+// Draws everything the level can draw and asks every hit test, so that the
+// fuzzed data runs through the drawing and the tests as well as the load.
+class Level;
+void FuzzExerciseLevel(Level* level);
+
+bool FuzzWriteFile(const std::string& path, const unsigned char* data, size_t size);
+
+#endif

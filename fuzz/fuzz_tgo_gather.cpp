@@ -1,0 +1,39 @@
+// libFuzzer target: one graphical-object file, gathered into every category
+// of a fresh level, then a fixed level using picture 0 of each category is
+// loaded, drawn and hit-tested over it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "world/Level.h"
+#include "writer/TgoWriter.h"
+#include "writer/TxaWriter.h"
+#include "writer/WriterCommon.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static bool ready = false;
+    if (!ready) {
+        FuzzEnterScratchFolder();
+        std::vector<unsigned char> input = FuzzLevelSeeds()[1];
+        std::vector<unsigned char> level, archive;
+        FuzzSplitLevelInput(&input[0], input.size(), &level, &archive);
+        WriterWriteFile("picture.lvl", level);
+        WriterWriteFile(TxaWriter::Path("data/standard_texture_archives/", FUZZ_ARCHIVE_NAME), archive);
+        WriterMakeFolders("data/standard_graphical_objects/");
+        WriterMakeFolders("data/custom_graphical_objects/");
+        ready = true;
+    }
+    const char* categories[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
+    for (int i = 0; i < 6; i++) {
+        FuzzWriteFile(TgoWriter::Path("data/standard_graphical_objects/", categories[i], 0), data, size);
+        FuzzWriteFile(TgoWriter::Path("data/custom_graphical_objects/", categories[i], 0), data, size);
+    }
+    Level* level = new Level(320, 200);
+    std::string path = "picture.lvl";
+    level->LoadLevel(&path);
+    FuzzExerciseLevel(level);
+    delete level;
+    return 0;
+}

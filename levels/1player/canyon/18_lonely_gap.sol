@@ -1,0 +1,21 @@
+# Solution of "Lonely Gap": step action slot (action 0-7 skill, 8 nuke)
+# source 52c5f6053dc5ffd9
+# won at step 677 with 142 seconds left
+37 1 0
+64 1 1
+91 1 2
+118 1 3
+145 1 4
+172 1 5
+199 1 6
+226 1 7
+248 5 0
+253 1 8
+280 1 9
+302 5 0
+307 1 10
+334 1 11
+361 1 12
+388 1 13
+415 1 14
+442 1 15

@@ -1,0 +1,29 @@
+# Solution of "Broken Crossing": step action slot (action 0-7 skill, 8 nuke)
+# source 2dfffa97e36491d0
+# won at step 1275 with 107 seconds left
+37 1 0
+51 1 1
+65 1 2
+79 1 3
+93 1 4
+107 1 5
+121 1 6
+135 1 7
+149 1 8
+163 1 9
+177 1 10
+191 1 11
+205 1 12
+219 1 13
+225 5 0
+233 1 14
+247 1 15
+261 1 16
+275 1 17
+289 1 18
+303 1 19
+317 1 20
+331 1 21
+344 4 0
+585 5 0
+682 5 0

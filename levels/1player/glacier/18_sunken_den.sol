@@ -1,0 +1,23 @@
+# Solution of "Sunken Den": step action slot (action 0-7 skill, 8 nuke)
+# source 250acebe67aa6e33
+# won at step 656 with 143 seconds left
+74 0 0
+96 0 1
+118 0 2
+140 0 3
+162 0 4
+179 6 0
+184 0 5
+206 0 6
+228 0 7
+250 0 8
+272 0 9
+294 0 10
+316 0 11
+338 0 12
+360 0 13
+382 0 14
+404 0 15
+426 0 16
+448 0 17
+504 5 0

@@ -1,0 +1,18 @@
+# Solution of "Crooked Bend": step action slot (action 0-7 skill, 8 nuke)
+# source eac5d00f63f30d0a
+# won at step 525 with 91 seconds left
+37 1 0
+61 1 1
+85 1 2
+109 1 3
+133 1 4
+157 1 5
+181 1 6
+205 1 7
+229 1 8
+251 5 0
+253 1 9
+277 1 10
+301 1 11
+325 1 12
+349 1 13

@@ -1,0 +1,15 @@
+# Solution of "Wild Run": step action slot (action 0-7 skill, 8 nuke)
+# source e633a7cc16cbcbcb
+# won at step 499 with 152 seconds left
+37 1 0
+72 1 1
+107 1 2
+142 1 3
+177 1 4
+212 1 5
+247 1 6
+248 5 0
+282 1 7
+317 1 8
+352 1 9
+387 1 10

@@ -1,0 +1,18 @@
+# Solution of "Lost Door": step action slot (action 0-7 skill, 8 nuke)
+# source a87a96b93f29d3b4
+# won at step 611 with 146 seconds left
+37 1 0
+73 1 1
+109 1 2
+145 1 3
+181 1 4
+217 1 5
+253 1 6
+254 5 0
+289 1 7
+325 1 8
+361 1 9
+397 1 10
+433 1 11
+469 1 12
+505 1 13

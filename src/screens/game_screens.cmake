@@ -1,0 +1,3 @@
+# Source list for the game screens and the one-player result page (paths relative to src/).
+list(APPEND GAME_SOURCES
+)

@@ -1,0 +1,1306 @@
+// The loaded level: reading and checking the level file, its archive and the
+// graphical-object pictures, the terrain and preview surfaces, the object
+// drawing, the animation counters, the skill stock and the hit tests.
+#include "world/Level.h"
+
+#include "world/GraphicsUtility.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#if SDL_BYTEORDER != SDL_LIL_ENDIAN
+#error "graphical-object headers are read in place and need a little-endian machine"
+#endif
+
+typedef long long s64;
+typedef unsigned long long u64;
+
+static const int PLAY_SCALE = 2;                 // terrain pixels per level pixel
+static const int PREVIEW_WIDTH = 400;
+static const int PREVIEW_HEIGHT = 80;
+static const int PREVIEW_BLOCK_X = 4;            // terrain pixels per preview pixel
+static const int PREVIEW_BLOCK_Y = 2;
+static const Uint8 PREVIEW_BLUE = 51;            // the preview's dark-blue ground
+static const int VISIBLE_ROWS = TERRAIN_MAP_HEIGHT - HIDDEN_ROWS;
+static const int ENTRANCE_OPEN_FRAMES = 9;       // frames 1 to 9, then 0 for good
+static const int TRAP_FIRING_END = 8;            // state reached after frame 7: idle again
+static const int ANIM_CYCLE = 7;
+static const int SPARE_CYCLE = 4;
+static const int HAZARD_CYCLE = 4;
+static const int OBJECT_COLOURS = 16;            // object palette entries
+static const int WATER_ABOVE = 16;               // rows of the water test above its surface line
+static const int ARROW_SCROLL_STEP = 2;          // terrain pixels per scroll count
+
+// Hit-test geometry, level pixels. A trundlet's box top is passed in; the
+// row shifts move the test to the rows that matter for each kind of object.
+static const int STEEL_ROW_SHIFT = 19;
+static const int STEEL_INSET_LEFT = 2;           // plain steel starts inside the left edge
+static const int STEEL_REACH_RIGHT = 5;          // and ends beyond the right one
+static const int WIDE_STEEL_LEFT = 6;            // widened steel for explosions and skill checks
+static const int WIDE_STEEL_RIGHT = 13;
+static const int WIDE_STEEL_ROWS = 8;
+static const int ONEWAY_ROW_SHIFT = 20;
+static const int ONEWAY_MARGIN = 5;
+static const int TRAP_ROW_SHIFT = 20;
+static const int TRAP_BOX_REACH = 5;             // a trap's box is its position to position + 5
+static const int FEET_ROW_SHIFT = 16;            // hazards and exits: the trundlet's lowest row
+
+// Untrusted-size limits: nothing real comes near them, and they keep SDL's
+// 16-bit surface pitch and rectangle sizes from wrapping.
+static const unsigned int MAX_ARCHIVE_BYTES = 16u * 1024 * 1024;
+static const unsigned int MAX_PICTURE_BYTES = 4u * 1024 * 1024;
+static const int MAX_PICTURE_SIDE = 1600;
+static const unsigned int MAX_PICTURE_FRAMES = 4096;
+static const unsigned int TGO_HEADER_BYTES = 0x70;
+static const unsigned int TGO_FRAME_BASE = 8;    // frame offsets count from byte 8
+
+static const char* STANDARD_OBJECTS = "data/standard_graphical_objects/";
+static const char* CUSTOM_OBJECTS = "data/custom_graphical_objects/";
+static const char* STANDARD_ARCHIVES = "data/standard_texture_archives/";
+static const char* CUSTOM_ARCHIVES = "data/custom_texture_archives/";
+
+// Graphic indexes of the two-player home flags among the uninteractive pictures.
+static const unsigned int GREEN_FLAG_PICTURE = 0;
+static const unsigned int BLUE_FLAG_PICTURE = 1;
+
+// Names taken from files go into one-line messages: keep them on one line.
+static std::string Printable(const std::string& text)
+{
+    std::string out = text;
+    for (size_t i = 0; i < out.size(); i++)
+        if ((unsigned char)out[i] < 32 || (unsigned char)out[i] > 126)
+            out[i] = '?';
+    return out;
+}
+
+static int Saturate(s64 v)
+{
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return (int)v;
+}
+
+static s64 FloorDiv(s64 a, s64 b)
+{
+    s64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        q--;
+    return q;
+}
+
+static s64 Distance(s64 x1, s64 y1, s64 x2, s64 y2)
+{
+    double dx = (double)(x2 - x1);
+    double dy = (double)(y2 - y1);
+    return (s64)sqrt(dx * dx + dy * dy);
+}
+
+// A fixed-length text field, cut at its first zero byte.
+static std::string FieldText(const unsigned char* record, unsigned int offset, int length)
+{
+    std::string text;
+    for (int i = 0; i < length && record[offset + i] != 0; i++)
+        text += (char)record[offset + i];
+    return text;
+}
+
+Level::Level(int width, int height)
+{
+    utility = GraphicsUtility::Instance();
+    terrainSurface = NULL;
+    pristineBackground = NULL;
+    preview = NULL;
+    viewRect = NULL;
+    viewWidth = width;
+    viewHeight = height;
+    waterFrame = 0;
+    hazardFrame = 0;
+    spareCounter1 = 0;
+    spareCounter2 = 0;
+    oneWayScroll = 0;
+    entranceFrame = 1;
+    blueHomeExit = 0;
+    greenHomeExit = 1;
+    blueFlag = -1;
+    greenFlag = -1;
+    recordLength = 0;
+    levelName[0] = 0;
+    ratingText[0] = 0;
+    memset(terrain, 0, sizeof terrain);
+    waterFiles = customWaterFiles = hazardFiles = customHazardFiles = 0;
+    trapFiles = customTrapFiles = exitFiles = customExitFiles = 0;
+    entranceFiles = customEntranceFiles = uninteractiveFiles = customUninteractiveFiles = 0;
+
+    LoadGraphicalObjects();
+
+    record = NULL;
+    animCycle = ANIM_CYCLE;
+    spareCycle = SPARE_CYCLE;
+    hazardCycle = HAZARD_CYCLE;
+    allTools = false;
+    scale = PLAY_SCALE;
+}
+
+void Level::FreePictures(std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>* headers,
+                         std::vector<tagDSX_SPRITE*>* sprites)
+{
+    for (size_t i = 0; i < headers->size(); i++)
+        free((*headers)[i]);
+    for (size_t i = 0; i < sprites->size(); i++)
+        delete[] (*sprites)[i];
+    headers->clear();
+    sprites->clear();
+}
+
+void Level::FreeAnimFrames()
+{
+    for (size_t i = 0; i < animFrames.size(); i++)
+        delete animFrames[i];
+    animFrames.clear();
+}
+
+Level::~Level()
+{
+    FreePictures(&exitHeaders, &exitSprites);
+    FreePictures(&customExitHeaders, &customExitSprites);
+    FreePictures(&entranceHeaders, &entranceSprites);
+    FreePictures(&customEntranceHeaders, &customEntranceSprites);
+    FreePictures(&hazardHeaders, &hazardSprites);
+    FreePictures(&customHazardHeaders, &customHazardSprites);
+    FreePictures(&trapHeaders, &trapSprites);
+    FreePictures(&customTrapHeaders, &customTrapSprites);
+    FreePictures(&waterHeaders, &waterSprites);
+    FreePictures(&customWaterHeaders, &customWaterSprites);
+    FreePictures(&uninteractiveHeaders, &uninteractiveSprites);
+    FreePictures(&customUninteractiveHeaders, &customUninteractiveSprites);
+    FreeAnimFrames();
+    if (terrainSurface)
+        SDL_FreeSurface(terrainSurface);
+    if (pristineBackground)
+        SDL_FreeSurface(pristineBackground);
+    if (preview)
+        SDL_FreeSurface(preview);
+    delete[] record;
+}
+
+// ---------------------------------------------------------------- loading
+
+long Level::file_size(char const* path)
+{
+    FILE* file = fopen(path, "rb");
+    if (file == NULL)
+        return 0;
+    long length = 0;
+    if (fseek(file, 0, SEEK_END) == 0)
+        length = ftell(file);
+    fclose(file);
+    return length < 0 ? 0 : length;
+}
+
+void Level::MakeEmptyRecord()
+{
+    if (record == NULL)
+        record = new unsigned char[LEVEL_RECORD_CAPACITY]();
+    else
+        memset(record, 0, LEVEL_RECORD_CAPACITY);
+    recordLength = LEVEL_FIXED_SIZE;
+}
+
+bool Level::ReadLevelFile(const std::string& path)
+{
+    long length = file_size(path.c_str());
+    if (length < (long)LEVEL_FIXED_SIZE) {
+        puts("Failed to load level, the filesize was way too small!");
+        return false;
+    }
+    if (length > (long)LEVEL_RECORD_CAPACITY) {
+        puts("failed to load level!");
+        return false;
+    }
+    record = new unsigned char[LEVEL_RECORD_CAPACITY]();
+    FILE* file = fopen(path.c_str(), "rb");
+    size_t got = 0;
+    if (file != NULL) {
+        got = fread(record, 1, (size_t)length, file);
+        fclose(file);
+    }
+    if (got != (size_t)length) {
+        printf("failed to load level %s: could read only %lu of its %ld bytes\n",
+               Printable(path).c_str(), (unsigned long)got, length);
+        return false;
+    }
+    recordLength = (unsigned int)length;
+    if (ReadU32(record, REC_SIZE) != recordLength) {
+        printf("Bad Chunk Size\n");
+        puts("failed to load level!");
+        return false;
+    }
+    if (ReadU32(record, REC_VERSION) != LEVEL_FILE_VERSION) {
+        puts("failed to load level!");
+        return false;
+    }
+    std::string fault;
+    if (!CheckLevelRecord(record, &fault)) {
+        printf("failed to load level %s: %s\n", Printable(path).c_str(), fault.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Level::ReadArchive(const std::string& levelPath, unsigned char** archive,
+                        unsigned int* archiveLength)
+{
+    std::string name = FieldText(record, REC_ARCHIVE_NAME, REC_ARCHIVE_NAME_LENGTH);
+    // The name comes from a shared file: it may pick an archive, not a folder.
+    if (name.find_first_of("/\\:") != std::string::npos) {
+        printf("failed to load level %s: texture archive name \"%s\" holds a folder\n",
+               Printable(levelPath).c_str(), Printable(name).c_str());
+        return false;
+    }
+    std::string path = std::string(CUSTOM_ARCHIVES) + name + ".TXA";
+    long length = file_size(path.c_str());
+    if (length < (long)TXA_MIN_SIZE) {
+        path = std::string(STANDARD_ARCHIVES) + name + ".TXA";
+        length = file_size(path.c_str());
+        if (length < (long)TXA_MIN_SIZE) {
+            puts("failed to load level!");
+            return false;
+        }
+    }
+    if (length > (long)MAX_ARCHIVE_BYTES) {
+        printf("failed to load level %s: texture archive %s is %ld bytes, above %u\n",
+               Printable(levelPath).c_str(), Printable(path).c_str(), length, MAX_ARCHIVE_BYTES);
+        return false;
+    }
+    unsigned char* bytes = new unsigned char[(size_t)length];
+    FILE* file = fopen(path.c_str(), "rb");
+    size_t got = 0;
+    if (file != NULL) {
+        got = fread(bytes, 1, (size_t)length, file);
+        fclose(file);
+    }
+    if (got != (size_t)length) {
+        printf("failed to load level %s: could read only %lu of the %ld bytes of %s\n",
+               Printable(levelPath).c_str(), (unsigned long)got, length,
+               Printable(path).c_str());
+        delete[] bytes;
+        return false;
+    }
+    if (ReadU32(bytes, 0) != (unsigned int)length) {
+        printf("Archive size mismatch\n");
+        puts("failed to load level!");
+        delete[] bytes;
+        return false;
+    }
+    *archive = bytes;
+    *archiveLength = (unsigned int)length;
+    return true;
+}
+
+void Level::LoadLevel(std::string* path)
+{
+    entranceFrame = 1;
+    oneWayScroll = 0;
+    delete[] record;
+    record = NULL;
+    recordLength = 0;
+
+    std::string levelPath = path ? *path : std::string();
+    printf("heres okay 1, %s\n", levelPath.c_str());
+
+    unsigned char* archive = NULL;
+    unsigned int archiveLength = 0;
+    bool ok = ReadLevelFile(levelPath) && ReadArchive(levelPath, &archive, &archiveLength);
+    if (ok) {
+        std::string fault;
+        if (!CheckTerrainData(record, recordLength, archive, archiveLength, &fault)) {
+            printf("failed to load level %s: %s\n", Printable(levelPath).c_str(),
+                   fault.c_str());
+            ok = false;
+        }
+    }
+    if (ok) {
+        puts("(Level) about to render level");
+        RenderLevel(terrain, record, recordLength, archive, archiveLength);
+    } else {
+        MakeEmptyRecord();
+        memset(terrain, 0, sizeof terrain);
+    }
+
+    snprintf(levelName, sizeof levelName, "%s",
+             FieldText(record, REC_NAME, REC_NAME_LENGTH).c_str());
+    snprintf(ratingText, sizeof ratingText, "%s",
+             FieldText(record, REC_RATING, REC_RATING_LENGTH).c_str());
+
+    trapStates.assign(Count(REC_TRAP_COUNT, MAX_TRAPS), 0);
+    RenderBackgroundAndThumbnail();
+    delete[] archive;
+
+    tools.clear();
+    for (unsigned int i = 0; i < TOOL_COUNT; i++)
+        tools.push_back(record[REC_TOOLS + i]);
+
+    FreeAnimFrames();
+    unsigned int objects = Count(REC_UNINTERACTIVE_COUNT, MAX_UNINTERACTIVES);
+    for (unsigned int i = 0; i < objects; i++) {
+        AnimFrame* anim = new AnimFrame;
+        anim->frame = 1;
+        anim->step = 1;
+        anim->count = 0;
+        tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* header;
+        tagDSX_SPRITE* frames;
+        if (KindPicture(PICTURE_UNINTERACTIVE, REC_UNINTERACTIVE_KINDS, UNINTERACTIVE_KIND_COUNT,
+                        REC_UNINTERACTIVE_KIND, i, &header, &frames))
+            anim->count = (int)header->frameCount; // at most MAX_PICTURE_FRAMES
+        animFrames.push_back(anim);
+    }
+
+    CalculateTwoPLayerHomes();
+    puts("(Level) all done in loadlevel!");
+}
+
+unsigned int Level::Count(unsigned int offset, unsigned int capacity)
+{
+    if (record == NULL)
+        return 0;
+    unsigned int count = ReadU32(record, offset);
+    return count < capacity ? count : capacity;
+}
+
+// ---------------------------------------------------------------- surfaces
+
+void Level::MakeTerrainSurface(SDL_Surface** surface)
+{
+    if (*surface == NULL) {
+        *surface = SDL_CreateRGBSurface(SDL_SWSURFACE, TERRAIN_MAP_WIDTH * PLAY_SCALE,
+                                        TERRAIN_MAP_HEIGHT * PLAY_SCALE, 32, 0, 0, 0, 0);
+        if (*surface == NULL) {
+            printf("(Level) cannot make the terrain surface: %s\n", SDL_GetError());
+            return;
+        }
+        SDL_SetColorKey(*surface, SDL_SRCCOLORKEY, 0);
+    } else {
+        SDL_FillRect(*surface, &(*surface)->clip_rect, 0);
+    }
+}
+
+void Level::RenderBackgroundAndThumbnail()
+{
+    viewRect = NULL;
+    hazardFrame = 0;
+    waterFrame = 0;
+    entranceFrame = 1;
+    spareCounter1 = 0;
+    spareCounter2 = 0;
+    MakeTerrainSurface(&terrainSurface);
+    MakeTerrainSurface(&pristineBackground);
+    if (terrainSurface == NULL)
+        return;
+
+    int playScale = scale;
+    scale = 1;
+    DrawExitsEntrancesWater(terrainSurface, NULL);
+    RenderBackgroundDataToSurface(terrainSurface);
+    if (ReadU32(record, REC_SHOW_ARROWS) != 0 && Count(REC_ONEWAY_COUNT, MAX_ONEWAY_AREAS) > 0)
+        RenderAllOneWayIndicators(terrainSurface);
+    CreateThumbnail();
+
+    scale = playScale;
+    SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
+    RenderBackgroundDataToSurface(terrainSurface);
+    if (pristineBackground != NULL)
+        utility->apply_surface(0, 0, terrainSurface, pristineBackground, NULL);
+}
+
+void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
+{
+    if (surface == NULL || record == NULL)
+        return;
+    int s = scale;
+    Uint32 colours[256];
+    for (int p = 0; p < 256; p++) {
+        unsigned char r, g, b;
+        LevelColourToRGB(ReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
+        colours[p] = SDL_MapRGB(surface->format, r, g, b);
+    }
+    bool direct = surface->format->BytesPerPixel == 4 && surface->w >= TERRAIN_MAP_WIDTH * s &&
+                  surface->h >= VISIBLE_ROWS * s;
+    if (!direct) {
+        for (int x = 0; x < TERRAIN_MAP_WIDTH; x++)
+            for (int y = HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
+                unsigned char p = terrain[x][y];
+                if (p == 0)
+                    continue;
+                SDL_Rect square;
+                square.x = (Sint16)(x * s);
+                square.y = (Sint16)((y - HIDDEN_ROWS) * s);
+                square.w = (Uint16)s;
+                square.h = (Uint16)s;
+                SDL_FillRect(surface, &square, colours[p]);
+            }
+        return;
+    }
+    // Every cell would be one fill of scale x scale pixels; writing the
+    // 32-bit pixels straight keeps a full level well inside a frame.
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    Uint8* pixels = (Uint8*)surface->pixels;
+    for (int y = HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
+        for (int dy = 0; dy < s; dy++) {
+            Uint32* row = (Uint32*)(pixels + (size_t)((y - HIDDEN_ROWS) * s + dy) * surface->pitch);
+            for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
+                unsigned char p = terrain[x][y];
+                if (p == 0)
+                    continue;
+                for (int dx = 0; dx < s; dx++)
+                    row[x * s + dx] = colours[p];
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+}
+
+void Level::CreateThumbnail()
+{
+    if (terrainSurface == NULL)
+        return;
+    SDL_PixelFormat* f = terrainSurface->format;
+    if (preview == NULL) {
+        preview = SDL_CreateRGBSurface(terrainSurface->flags, PREVIEW_WIDTH, PREVIEW_HEIGHT,
+                                       f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+        if (preview == NULL) {
+            printf("(Level) cannot make the preview: %s\n", SDL_GetError());
+            return;
+        }
+    }
+    SDL_FillRect(preview, NULL, SDL_MapRGB(preview->format, 0, 0, PREVIEW_BLUE));
+
+    const SDL_Rect& clip = terrainSurface->clip_rect;
+    bool direct = f->BytesPerPixel == 4 && preview->format->BytesPerPixel == 4;
+    if (direct) {
+        if (SDL_MUSTLOCK(terrainSurface))
+            SDL_LockSurface(terrainSurface);
+        if (SDL_MUSTLOCK(preview))
+            SDL_LockSurface(preview);
+    }
+    for (int y = clip.y; y < clip.y + (int)clip.h; y++) {
+        int py = y / PREVIEW_BLOCK_Y;
+        for (int x = clip.x; x < clip.x + (int)clip.w; x++) {
+            int px = x / PREVIEW_BLOCK_X;
+            if (direct) {
+                Uint32 v = *(Uint32*)((Uint8*)terrainSurface->pixels +
+                                      (size_t)y * terrainSurface->pitch + (size_t)x * 4);
+                if (v != 0 && px < preview->w && py < preview->h)
+                    *(Uint32*)((Uint8*)preview->pixels + (size_t)py * preview->pitch +
+                               (size_t)px * 4) = v;
+            } else {
+                unsigned int v = utility->getpixel(terrainSurface, x, y);
+                if (v != 0)
+                    utility->SetPixel(preview, px, py, v);
+            }
+        }
+    }
+    if (direct) {
+        if (SDL_MUSTLOCK(preview))
+            SDL_UnlockSurface(preview);
+        if (SDL_MUSTLOCK(terrainSurface))
+            SDL_UnlockSurface(terrainSurface);
+    }
+}
+
+void Level::ReRenderBackground()
+{
+    if (terrainSurface == NULL || pristineBackground == NULL)
+        return;
+    SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
+    utility->apply_surface(0, 0, pristineBackground, terrainSurface, NULL);
+}
+
+// ---------------------------------------------------------------- accessors
+
+SDL_Surface* Level::GetBackground() { return terrainSurface; }
+
+int Level::GetBackgroundWidth()
+{
+    return terrainSurface ? (int)terrainSurface->clip_rect.w : 0;
+}
+
+SDL_Surface* Level::GetLevelPreview() { return preview; }
+
+int Level::GetEntranceX(int n)
+{
+    unsigned int count = Count(REC_ENTRANCE_COUNT, MAX_ENTRANCES);
+    if (count == 0)
+        return 0;
+    unsigned int i = (unsigned int)n % count;
+    return Saturate((s64)ReadI32(record, REC_ENTRANCE_X + 4 * i) * scale);
+}
+
+int Level::GetEntranceY(int n)
+{
+    unsigned int count = Count(REC_ENTRANCE_COUNT, MAX_ENTRANCES);
+    if (count == 0)
+        return 0;
+    unsigned int i = (unsigned int)n % count;
+    return Saturate((s64)ReadI32(record, REC_ENTRANCE_Y + 4 * i) * scale);
+}
+
+int Level::GetNumTrundlets() { return record ? (int)ReadU32(record, REC_TRUNDLET_COUNT) : 0; }
+int Level::GetTrundletsToBeSaved() { return record ? (int)ReadU32(record, REC_TO_SAVE) : 0; }
+int Level::GetReleaseRate() { return record ? ReadI32(record, REC_RELEASE_RATE) : 0; }
+
+void Level::SetReleaseRate(int rate)
+{
+    if (record)
+        WriteI32(record, REC_RELEASE_RATE, rate);
+}
+
+int Level::GetTimeInMinutes() { return record ? ReadI32(record, REC_MINUTES) : 0; }
+int Level::GetCamStartX() { return record ? ReadI32(record, REC_CAMERA_X) : 0; }
+char* Level::GetLevelName() { return levelName; }
+char* Level::GetRatingDescription() { return ratingText; }
+std::vector<int>* Level::Tools() { return &tools; }
+bool Level::IsBlueHome(int exitIndex) { return exitIndex == blueHomeExit; }
+void Level::SetViewPort(SDL_Rect* rect) { viewRect = rect; }
+
+bool Level::ToolAvailable(ToolType tool)
+{
+    if ((int)tool < 0 || (int)tool >= (int)TOOL_COUNT || (size_t)tool >= tools.size())
+        return false;
+    return allTools || tools[tool] > 0;
+}
+
+void Level::UseTool(ToolType tool)
+{
+    if ((int)tool >= 0 && (size_t)tool < tools.size())
+        tools[tool]--;
+}
+
+void Level::ReturnTool(ToolType tool)
+{
+    if ((int)tool >= 0 && (size_t)tool < tools.size())
+        tools[tool]++;
+}
+
+// ---------------------------------------------------------------- animation
+
+void Level::Animate()
+{
+    oneWayScroll++;
+    if (oneWayScroll > scale * animCycle)
+        oneWayScroll = 0;
+    waterFrame++;
+    if (waterFrame > animCycle)
+        waterFrame = 0;
+    for (size_t i = 0; i < animFrames.size(); i++) {
+        AnimFrame* a = animFrames[i];
+        a->frame += a->step;
+        if (a->frame == a->count - 1)
+            a->frame = 0;
+    }
+    hazardFrame++;
+    if (hazardFrame > hazardCycle + 1)
+        hazardFrame = 0;
+    for (size_t i = 0; i < trapStates.size(); i++) {
+        if (trapStates[i] > 0) {
+            trapStates[i]++;
+            if (trapStates[i] == TRAP_FIRING_END)
+                trapStates[i] = 0;
+        }
+    }
+}
+
+void Level::AnimateEntrance()
+{
+    if (entranceFrame >= 1 && entranceFrame < ENTRANCE_OPEN_FRAMES)
+        entranceFrame++;
+    else if (entranceFrame == ENTRANCE_OPEN_FRAMES)
+        entranceFrame = 0;
+}
+
+// ---------------------------------------------------------------- two-player homes
+
+int Level::GetDistanceBetweenPoints(int x1, int y1, int x2, int y2)
+{
+    return Saturate(Distance(x1, y1, x2, y2));
+}
+
+void Level::CalculateTwoPLayerHomes()
+{
+    blueFlag = -1;
+    greenFlag = -1;
+    unsigned int objects = Count(REC_UNINTERACTIVE_COUNT, MAX_UNINTERACTIVES);
+    for (unsigned int i = 0; i < objects; i++) {
+        unsigned int kind = ReadU32(record, REC_UNINTERACTIVE_KIND + 4 * i);
+        if (kind >= UNINTERACTIVE_KIND_COUNT)
+            continue;
+        unsigned int picture = ReadU32(record, REC_UNINTERACTIVE_KINDS + 4 * kind) & INDEX_BITS;
+        if (picture == GREEN_FLAG_PICTURE)
+            greenFlag = (int)i;
+        else if (picture == BLUE_FLAG_PICTURE)
+            blueFlag = (int)i;
+    }
+    blueHomeExit = 0;
+    greenHomeExit = 1;
+    if (blueFlag < 0 || greenFlag < 0)
+        return;
+    s64 ex = ReadI32(record, REC_EXIT_X), ey = ReadI32(record, REC_EXIT_Y);
+    s64 green = Distance(ReadI32(record, REC_UNINTERACTIVE_X + 4 * greenFlag),
+                         ReadI32(record, REC_UNINTERACTIVE_Y + 4 * greenFlag), ex, ey);
+    s64 blue = Distance(ReadI32(record, REC_UNINTERACTIVE_X + 4 * blueFlag),
+                        ReadI32(record, REC_UNINTERACTIVE_Y + 4 * blueFlag), ex, ey);
+    if (green < blue) {
+        blueHomeExit = 1;
+        greenHomeExit = 0;
+    }
+}
+
+void Level::SwapFlags()
+{
+    if (record != NULL && blueFlag >= 0 && greenFlag >= 0) {
+        unsigned int bx = REC_UNINTERACTIVE_X + 4 * blueFlag, by = REC_UNINTERACTIVE_Y + 4 * blueFlag;
+        unsigned int gx = REC_UNINTERACTIVE_X + 4 * greenFlag, gy = REC_UNINTERACTIVE_Y + 4 * greenFlag;
+        int blueX = ReadI32(record, bx), blueY = ReadI32(record, by);
+        WriteI32(record, bx, ReadI32(record, gx));
+        WriteI32(record, by, ReadI32(record, gy));
+        WriteI32(record, gx, blueX);
+        WriteI32(record, gy, blueY);
+    }
+    int home = blueHomeExit;
+    blueHomeExit = greenHomeExit;
+    greenHomeExit = home;
+}
+
+// ---------------------------------------------------------------- hit tests
+
+bool Level::IsPointInWater(int x, int y)
+{
+    s64 px = x / scale, py = y / scale;
+    unsigned int count = Count(REC_WATER_COUNT, MAX_WATER_AREAS);
+    bool hit = false;
+    for (unsigned int i = 0; i < count; i++) {
+        s64 x1 = ReadI32(record, REC_WATER_X1 + 4 * i);
+        s64 x2 = ReadI32(record, REC_WATER_X2 + 4 * i);
+        s64 wy = ReadI32(record, REC_WATER_Y + 4 * i);
+        if (x1 <= px && px < x2 && wy - WATER_ABOVE <= py && py < wy)
+            hit = true;
+    }
+    return hit;
+}
+
+bool Level::IsPointMetalArea(int x, int y)
+{
+    s64 px = x / scale, py = (s64)(y / scale) + STEEL_ROW_SHIFT;
+    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    for (unsigned int i = 0; i < count; i++) {
+        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
+        if (x1 + STEEL_INSET_LEFT <= px && px <= x2 + STEEL_REACH_RIGHT && y1 <= py && py <= y2)
+            return true;
+    }
+    return false;
+}
+
+bool Level::IsPointExpandedMetalArea(int x, int y)
+{
+    s64 px = x / scale, py = (s64)(y / scale) + STEEL_ROW_SHIFT;
+    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    for (unsigned int i = 0; i < count; i++) {
+        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
+        if (x1 - WIDE_STEEL_LEFT <= px && px <= x2 + WIDE_STEEL_RIGHT && y1 - WIDE_STEEL_ROWS <= py &&
+            py <= y2 + WIDE_STEEL_ROWS)
+            return true;
+    }
+    return false;
+}
+
+bool Level::IsPointOneWayArea(int x, int y, unsigned int direction)
+{
+    s64 px = x / scale, py = (s64)(y / scale) + ONEWAY_ROW_SHIFT;
+    unsigned int count = Count(REC_ONEWAY_COUNT, MAX_ONEWAY_AREAS);
+    for (unsigned int i = 0; i < count; i++) {
+        if (ReadU32(record, REC_ONEWAY_DIRECTION + 4 * i) == direction)
+            continue;
+        s64 x1 = ReadI32(record, REC_ONEWAY_X1 + 4 * i), y1 = ReadI32(record, REC_ONEWAY_Y1 + 4 * i);
+        s64 x2 = ReadI32(record, REC_ONEWAY_X2 + 4 * i), y2 = ReadI32(record, REC_ONEWAY_Y2 + 4 * i);
+        if (x1 - ONEWAY_MARGIN <= px && px <= x2 + ONEWAY_MARGIN && y1 - ONEWAY_MARGIN <= py &&
+            py <= y2 + ONEWAY_MARGIN)
+            return true;
+    }
+    return false;
+}
+
+bool Level::IsPointInTrap(int x, int y)
+{
+    s64 px = x / scale, py = (s64)(y / scale) + TRAP_ROW_SHIFT;
+    unsigned int count = Count(REC_TRAP_COUNT, MAX_TRAPS);
+    for (unsigned int i = 0; i < count && i < trapStates.size(); i++) {
+        if (trapStates[i] != 0)
+            continue;
+        s64 tx = ReadI32(record, REC_TRAP_X + 4 * i), ty = ReadI32(record, REC_TRAP_Y + 4 * i);
+        if (tx <= px && px <= tx + TRAP_BOX_REACH && ty <= py && py <= ty + TRAP_BOX_REACH) {
+            trapStates[i] = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Level::IsPointInHazard(int x, int y)
+{
+    s64 px = x / scale, py = (s64)(y / scale) + FEET_ROW_SHIFT;
+    unsigned int count = Count(REC_HAZARD_COUNT, MAX_HAZARDS);
+    for (unsigned int i = 0; i < count; i++) {
+        tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+        tagDSX_SPRITE* frames;
+        if (!KindPicture(PICTURE_HAZARD, REC_HAZARD_KINDS, HAZARD_KIND_COUNT, REC_HAZARD_KIND, i,
+                         &h, &frames))
+            continue;
+        s64 hx = ReadI32(record, REC_HAZARD_X + 4 * i), hy = ReadI32(record, REC_HAZARD_Y + 4 * i);
+        if (hx + h->triggerLeft <= px && px <= hx + h->triggerRight &&
+            hy + h->triggerTop <= py && py <= hy + h->triggerBottom)
+            return true;
+    }
+    return false;
+}
+
+int Level::IsPointInHome(int x, int y)
+{
+    if (record == NULL)
+        return -1;
+    tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+    tagDSX_SPRITE* frames;
+    if (!FindPicture(PICTURE_EXIT, ReadU32(record, REC_EXIT_ID), &h, &frames))
+        return -1;
+    s64 px = x / scale, py = (s64)(y / scale) + FEET_ROW_SHIFT;
+    unsigned int count = Count(REC_EXIT_COUNT, MAX_EXITS);
+    for (unsigned int i = 0; i < count; i++) {
+        s64 ex = ReadI32(record, REC_EXIT_X + 4 * i), ey = ReadI32(record, REC_EXIT_Y + 4 * i);
+        if (ex + h->triggerLeft <= px && px <= ex + h->triggerRight &&
+            ey + h->triggerTop <= py && py <= ey + h->triggerBottom)
+            return (int)i;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------- pictures
+
+void Level::LoadGraphicalObjects()
+{
+    const char* folders[2] = {STANDARD_OBJECTS, CUSTOM_OBJECTS};
+    for (int f = 0; f < 2; f++) {
+        bool custom = (f == 1);
+        DSX_GreedyGatherObjectCategory(custom ? &customExitHeaders : &exitHeaders,
+                                       custom ? &customExitSprites : &exitSprites,
+                                       custom ? &customExitFiles : &exitFiles, folders[f], "exit",
+                                       NULL);
+        DSX_GreedyGatherObjectCategory(custom ? &customEntranceHeaders : &entranceHeaders,
+                                       custom ? &customEntranceSprites : &entranceSprites,
+                                       custom ? &customEntranceFiles : &entranceFiles, folders[f],
+                                       "entrance", NULL);
+        DSX_GreedyGatherObjectCategory(custom ? &customTrapHeaders : &trapHeaders,
+                                       custom ? &customTrapSprites : &trapSprites,
+                                       custom ? &customTrapFiles : &trapFiles, folders[f], "trap",
+                                       NULL);
+        DSX_GreedyGatherObjectCategory(custom ? &customHazardHeaders : &hazardHeaders,
+                                       custom ? &customHazardSprites : &hazardSprites,
+                                       custom ? &customHazardFiles : &hazardFiles, folders[f],
+                                       "hazard", NULL);
+        DSX_GreedyGatherObjectCategory(
+            custom ? &customUninteractiveHeaders : &uninteractiveHeaders,
+            custom ? &customUninteractiveSprites : &uninteractiveSprites,
+            custom ? &customUninteractiveFiles : &uninteractiveFiles, folders[f], "uninteractive",
+            NULL);
+        DSX_GreedyGatherObjectCategory(custom ? &customWaterHeaders : &waterHeaders,
+                                       custom ? &customWaterSprites : &waterSprites,
+                                       custom ? &customWaterFiles : &waterFiles, folders[f],
+                                       "water", NULL);
+    }
+}
+
+// Everything the drawing will read of a picture must lie inside the bytes
+// read; a picture that fails is left out, keeping the numbers of the rest.
+static bool CheckPicture(const unsigned char* bytes, unsigned int length, std::string* fault)
+{
+    char line[256];
+    if (length < TGO_HEADER_BYTES) {
+        snprintf(line, sizeof line, "%u bytes, smaller than its %u-byte header", length,
+                 TGO_HEADER_BYTES);
+        *fault = line;
+        return false;
+    }
+    const tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h =
+        reinterpret_cast<const tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>(bytes);
+    if (h->size != length) {
+        snprintf(line, sizeof line, "size field %u differs from its length %u", h->size, length);
+        *fault = line;
+        return false;
+    }
+    if (h->width < 0 || h->height < 0 || h->width > MAX_PICTURE_SIDE ||
+        h->height > MAX_PICTURE_SIDE) {
+        snprintf(line, sizeof line, "frame size %d x %d outside 0 to %d", h->width, h->height,
+                 MAX_PICTURE_SIDE);
+        *fault = line;
+        return false;
+    }
+    if (h->frameCount > MAX_PICTURE_FRAMES) {
+        snprintf(line, sizeof line, "%u frames, above %u", h->frameCount, MAX_PICTURE_FRAMES);
+        *fault = line;
+        return false;
+    }
+    if (TGO_HEADER_BYTES + 4 * (u64)h->frameCount > length) {
+        snprintf(line, sizeof line, "offset table of %u frames reaches past its end (%u bytes)",
+                 h->frameCount, length);
+        *fault = line;
+        return false;
+    }
+    u64 framePixels = (u64)h->width * (u64)h->height;
+    for (unsigned int i = 0; i < h->frameCount; i++) {
+        unsigned int offset = ReadU32(bytes, TGO_HEADER_BYTES + 4 * i);
+        if (TGO_FRAME_BASE + (u64)offset + framePixels > length) {
+            snprintf(line, sizeof line, "frame %u at offset %u reaches past its end (%u bytes)",
+                     i, offset, length);
+            *fault = line;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Level::DSX_GreedyGatherObjectCategory(
+    std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>* headers,
+    std::vector<tagDSX_SPRITE*>* sprites, int* fileCount, char const* folder,
+    char const* category, unsigned short* palette)
+{
+    *fileCount = 0;
+    for (int n = 0;; n++) {
+        char path[512];
+        snprintf(path, sizeof path, "%s%s_%d.tgo", folder, category, n);
+        FILE* file = fopen(path, "rb");
+        if (file == NULL)
+            break;
+        long length = 0;
+        if (fseek(file, 0, SEEK_END) == 0)
+            length = ftell(file);
+        if (length <= 0) {
+            fclose(file);
+            break;
+        }
+        std::string fault;
+        unsigned char* bytes = NULL;
+        if (length > (long)MAX_PICTURE_BYTES) {
+            char line[128];
+            snprintf(line, sizeof line, "%ld bytes, above %u", length, MAX_PICTURE_BYTES);
+            fault = line;
+        } else {
+            bytes = (unsigned char*)malloc((size_t)length);
+            rewind(file);
+            size_t got = bytes ? fread(bytes, 1, (size_t)length, file) : 0;
+            if (got != (size_t)length)
+                fault = "could not be read whole";
+            else
+                CheckPicture(bytes, (unsigned int)length, &fault);
+        }
+        fclose(file);
+
+        if (!fault.empty()) {
+            printf("(Level) skipped picture %s: %s\n", path, fault.c_str());
+            free(bytes);
+            headers->push_back(NULL);
+            sprites->push_back(NULL);
+        } else {
+            tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h =
+                reinterpret_cast<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>(bytes);
+            tagDSX_SPRITE* frames = new tagDSX_SPRITE[h->frameCount > 0 ? h->frameCount : 1];
+            for (unsigned int i = 0; i < h->frameCount; i++) {
+                frames[i].pixels = bytes + TGO_FRAME_BASE + ReadU32(bytes, TGO_HEADER_BYTES + 4 * i);
+                frames[i].width = (unsigned int)h->width;
+                frames[i].height = (unsigned int)h->height;
+                frames[i].palette = palette;
+            }
+            headers->push_back(h);
+            sprites->push_back(frames);
+        }
+        (*fileCount)++;
+    }
+}
+
+bool Level::FindPicture(PictureCategory category, unsigned int graphicId,
+                        tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER** header, tagDSX_SPRITE** frames)
+{
+    bool custom = (graphicId & CUSTOM_BIT) != 0;
+    std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>* h;
+    std::vector<tagDSX_SPRITE*>* f;
+    switch (category) {
+    case PICTURE_EXIT:
+        h = custom ? &customExitHeaders : &exitHeaders;
+        f = custom ? &customExitSprites : &exitSprites;
+        break;
+    case PICTURE_ENTRANCE:
+        h = custom ? &customEntranceHeaders : &entranceHeaders;
+        f = custom ? &customEntranceSprites : &entranceSprites;
+        break;
+    case PICTURE_TRAP:
+        h = custom ? &customTrapHeaders : &trapHeaders;
+        f = custom ? &customTrapSprites : &trapSprites;
+        break;
+    case PICTURE_HAZARD:
+        h = custom ? &customHazardHeaders : &hazardHeaders;
+        f = custom ? &customHazardSprites : &hazardSprites;
+        break;
+    case PICTURE_UNINTERACTIVE:
+        h = custom ? &customUninteractiveHeaders : &uninteractiveHeaders;
+        f = custom ? &customUninteractiveSprites : &uninteractiveSprites;
+        break;
+    default:
+        h = custom ? &customWaterHeaders : &waterHeaders;
+        f = custom ? &customWaterSprites : &waterSprites;
+        break;
+    }
+    unsigned int index = graphicId & INDEX_BITS;
+    if (index >= h->size() || index >= f->size() || (*h)[index] == NULL)
+        return false;
+    *header = (*h)[index];
+    *frames = (*f)[index];
+    return true;
+}
+
+bool Level::KindPicture(PictureCategory category, unsigned int kindsOffset, unsigned int kindCount,
+                        unsigned int kindOffset, unsigned int i,
+                        tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER** header, tagDSX_SPRITE** frames)
+{
+    if (record == NULL)
+        return false;
+    unsigned int kind = ReadU32(record, kindOffset + 4 * i);
+    if (kind >= kindCount)
+        return false;
+    return FindPicture(category, ReadU32(record, kindsOffset + 4 * kind), header, frames);
+}
+
+void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* header,
+                                tagDSX_SPRITE* frames, int frame, bool centre, int x, int y,
+                                unsigned short* /*palette: colours come from the level*/)
+{
+    if (target == NULL || header == NULL || frames == NULL || header->frameCount == 0 ||
+        record == NULL)
+        return;
+    unsigned int f = frame < 0 ? 0 : (unsigned int)frame;
+    if (f > header->frameCount - 1)
+        f = header->frameCount - 1;
+    tagDSX_SPRITE* sprite = &frames[f];
+    int w = (int)sprite->width, h = (int)sprite->height;
+    if (w <= 0 || h <= 0)
+        return;
+    int s = scale;
+    s64 left = centre ? (s64)x - w / 2 : (s64)x - header->handleX;
+    s64 top = centre ? (s64)y - h / 2 : (s64)y - header->handleY;
+    s64 dx, dy;
+    if (viewRect != NULL) {
+        dx = left * s - viewRect->x;
+        dy = (top - HIDDEN_ROWS) * s - viewRect->y;
+    } else {
+        dx = left;
+        dy = top - HIDDEN_ROWS;
+    }
+    // Far-off objects would wrap round in SDL's 16-bit rectangle fields.
+    if (dx >= target->w || dy >= target->h || dx + (s64)w * s <= 0 || dy + (s64)h * s <= 0)
+        return;
+
+    SDL_Surface* temp = SDL_CreateRGBSurface(SDL_SWSURFACE, w * s, h * s, 8, 0, 0, 0, 0);
+    if (temp == NULL)
+        return;
+    SDL_Color colours[OBJECT_COLOURS];
+    for (int i = 0; i < OBJECT_COLOURS; i++) {
+        LevelColourToRGB(ReadU16(record, REC_OBJECT_PALETTE + 2 * i), &colours[i].r,
+                         &colours[i].g, &colours[i].b);
+        colours[i].unused = 0;
+    }
+    SDL_SetColors(temp, colours, 0, OBJECT_COLOURS);
+    SDL_SetColorKey(temp, SDL_SRCCOLORKEY, 0);
+    if (SDL_MUSTLOCK(temp))
+        SDL_LockSurface(temp);
+    for (int r = 0; r < h; r++) {
+        const unsigned char* source = sprite->pixels + (size_t)r * w;
+        for (int rep = 0; rep < s; rep++) {
+            Uint8* out = (Uint8*)temp->pixels + (size_t)(r * s + rep) * temp->pitch;
+            for (int c = 0; c < w; c++) {
+                // The object palette has 16 colours; brighter values take the last.
+                Uint8 v = source[c] < OBJECT_COLOURS ? source[c] : OBJECT_COLOURS - 1;
+                for (int i = 0; i < s; i++)
+                    out[c * s + i] = v;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(temp))
+        SDL_UnlockSurface(temp);
+    SDL_Rect at;
+    at.x = (Sint16)dx;
+    at.y = (Sint16)dy;
+    at.w = 0;
+    at.h = 0;
+    SDL_BlitSurface(temp, NULL, target, &at);
+    SDL_FreeSurface(temp);
+}
+
+void Level::DrawEntrances(SDL_Surface* target)
+{
+    tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+    tagDSX_SPRITE* frames;
+    if (record == NULL || !FindPicture(PICTURE_ENTRANCE, ReadU32(record, REC_ENTRANCE_ID), &h, &frames))
+        return;
+    unsigned int count = Count(REC_ENTRANCE_COUNT, MAX_ENTRANCES);
+    for (unsigned int i = 0; i < count; i++)
+        DSX_DrawSpriteFrame(target, h, frames, entranceFrame, false,
+                            ReadI32(record, REC_ENTRANCE_X + 4 * i),
+                            ReadI32(record, REC_ENTRANCE_Y + 4 * i), NULL);
+}
+
+void Level::DrawExits(SDL_Surface* target)
+{
+    tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+    tagDSX_SPRITE* frames;
+    if (record == NULL || !FindPicture(PICTURE_EXIT, ReadU32(record, REC_EXIT_ID), &h, &frames))
+        return;
+    int frame = h->baseFrame > (unsigned int)INT_MAX ? INT_MAX : (int)h->baseFrame;
+    unsigned int count = Count(REC_EXIT_COUNT, MAX_EXITS);
+    for (unsigned int i = 0; i < count; i++)
+        DSX_DrawSpriteFrame(target, h, frames, frame, false, ReadI32(record, REC_EXIT_X + 4 * i),
+                            ReadI32(record, REC_EXIT_Y + 4 * i), NULL);
+}
+
+void Level::DrawTraps(SDL_Surface* target)
+{
+    unsigned int count = Count(REC_TRAP_COUNT, MAX_TRAPS);
+    for (unsigned int i = 0; i < count; i++) {
+        tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+        tagDSX_SPRITE* frames;
+        if (!KindPicture(PICTURE_TRAP, REC_TRAP_KINDS, TRAP_KIND_COUNT, REC_TRAP_KIND, i, &h,
+                         &frames))
+            continue;
+        int state = i < trapStates.size() ? trapStates[i] : 0;
+        DSX_DrawSpriteFrame(target, h, frames, state, false, ReadI32(record, REC_TRAP_X + 4 * i),
+                            ReadI32(record, REC_TRAP_Y + 4 * i), NULL);
+    }
+}
+
+void Level::DrawHazards(SDL_Surface* target)
+{
+    unsigned int count = Count(REC_HAZARD_COUNT, MAX_HAZARDS);
+    for (unsigned int i = 0; i < count; i++) {
+        tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+        tagDSX_SPRITE* frames;
+        if (!KindPicture(PICTURE_HAZARD, REC_HAZARD_KINDS, HAZARD_KIND_COUNT, REC_HAZARD_KIND, i,
+                         &h, &frames))
+            continue;
+        DSX_DrawSpriteFrame(target, h, frames, hazardFrame, false,
+                            ReadI32(record, REC_HAZARD_X + 4 * i),
+                            ReadI32(record, REC_HAZARD_Y + 4 * i), NULL);
+    }
+}
+
+void Level::DrawUninteractives(SDL_Surface* target)
+{
+    unsigned int count = Count(REC_UNINTERACTIVE_COUNT, MAX_UNINTERACTIVES);
+    for (unsigned int i = 0; i < count; i++) {
+        tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+        tagDSX_SPRITE* frames;
+        if (!KindPicture(PICTURE_UNINTERACTIVE, REC_UNINTERACTIVE_KINDS, UNINTERACTIVE_KIND_COUNT,
+                         REC_UNINTERACTIVE_KIND, i, &h, &frames))
+            continue;
+        int frame = i < animFrames.size() ? animFrames[i]->frame : 0;
+        DSX_DrawSpriteFrame(target, h, frames, frame, false,
+                            ReadI32(record, REC_UNINTERACTIVE_X + 4 * i),
+                            ReadI32(record, REC_UNINTERACTIVE_Y + 4 * i), NULL);
+    }
+}
+
+void Level::DrawWater(SDL_Surface* target, unsigned int layer)
+{
+    tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
+    tagDSX_SPRITE* frames;
+    if (record == NULL || !FindPicture(PICTURE_WATER, ReadU32(record, REC_WATER_ID), &h, &frames))
+        return;
+    int base = h->baseFrame > (unsigned int)INT_MAX ? INT_MAX : (int)h->baseFrame;
+    unsigned int count = Count(REC_WATER_COUNT, MAX_WATER_AREAS);
+    for (unsigned int i = 0; i < count; i++) {
+        if (ReadU32(record, REC_WATER_LAYER + 4 * i) != layer)
+            continue;
+        DSX_DrawWaterArea(target, h, frames, base, ReadI32(record, REC_WATER_X1 + 4 * i),
+                          ReadI32(record, REC_WATER_X2 + 4 * i),
+                          ReadI32(record, REC_WATER_Y + 4 * i));
+    }
+}
+
+void Level::DSX_DrawWaterArea(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* header,
+                              tagDSX_SPRITE* frames, int baseFrame, int x1, int x2, int y)
+{
+    if (target == NULL || header == NULL || frames == NULL || header->frameCount == 0 ||
+        header->width <= 0 || record == NULL)
+        return;
+    int s = scale;
+    s64 top = (s64)y - HIDDEN_ROWS - header->handleY;
+    if (top <= 0 || top - header->height + 1 >= (s64)s * viewHeight || x2 < x1)
+        return;
+    u64 f = (u64)(baseFrame < 0 ? 0 : baseFrame) + (u64)(waterFrame < 0 ? 0 : waterFrame);
+    if (f > header->frameCount - 1)
+        f = header->frameCount - 1;
+
+    unsigned short palette[256];
+    for (int p = 0; p < 256; p++)
+        palette[p] = ReadU16(record, REC_TERRAIN_PALETTE + 2 * p);
+
+    // Only the columns that can land on the target are walked: an area may
+    // claim the whole int range.
+    s64 viewX = viewRect ? viewRect->x : 0;
+    s64 first = FloorDiv(viewX, s) - 1, last = FloorDiv(viewX + target->w, s) + 1;
+    if (first < x1)
+        first = x1;
+    if (last > x2)
+        last = x2;
+    s64 width = header->width;
+    for (s64 x = first; x <= last; x++) {
+        int column = (int)(((x - x1) % width + width) % width);
+        DSX_DrawSpriteStrip(target, &frames[f], (int)x, (int)top, column, palette);
+    }
+}
+
+void Level::DSX_DrawSpriteStrip(SDL_Surface* target, tagDSX_SPRITE* frame, int x, int top,
+                                int column, unsigned short const* palette)
+{
+    if (target == NULL || frame == NULL || palette == NULL || column < 0 ||
+        (unsigned int)column >= frame->width)
+        return;
+    int s = scale;
+    s64 viewX = viewRect ? viewRect->x : 0;
+    s64 viewY = viewRect ? viewRect->y : 0;
+    s64 px = (s64)x * s - viewX;
+    if (px >= target->w || px + s <= 0)
+        return;
+    for (unsigned int row = 0; row < frame->height; row++) {
+        unsigned char v = frame->pixels[(size_t)row * frame->width + column];
+        if (v == 0)
+            continue;
+        s64 py = ((s64)top + row) * s - viewY;
+        if (py >= target->h || py + s <= 0)
+            continue;
+        unsigned char r, g, b;
+        LevelColourToRGB(palette[v], &r, &g, &b);
+        SDL_Rect square;
+        square.x = (Sint16)px;
+        square.y = (Sint16)py;
+        square.w = (Uint16)s;
+        square.h = (Uint16)s;
+        SDL_FillRect(target, &square, SDL_MapRGB(target->format, r, g, b));
+    }
+}
+
+void Level::DrawExitsEntrancesWater(SDL_Surface* target, SDL_Surface* terrainToDraw)
+{
+    DrawWater(target, 0);
+    DrawEntrances(target);
+    DrawExits(target);
+    DrawTraps(target);
+    DrawHazards(target);
+    DrawUninteractives(target);
+    if (terrainToDraw != NULL)
+        utility->apply_surface(0, 0, terrainToDraw, target, viewRect);
+    DrawWater(target, 1);
+}
+
+void Level::RenderAllOneWayIndicators(SDL_Surface* target)
+{
+    if (record == NULL)
+        return;
+    unsigned int show = ReadU32(record, REC_SHOW_ARROWS);
+    unsigned int count = Count(REC_ONEWAY_COUNT, MAX_ONEWAY_AREAS);
+    if (show == 0 || count == 0)
+        return;
+    for (unsigned int i = 0; i < count; i++)
+        RenderLevelOneWayAreaIndicator(target, ReadI32(record, REC_ONEWAY_X1 + 4 * i),
+                                       ReadI32(record, REC_ONEWAY_Y1 + 4 * i),
+                                       ReadI32(record, REC_ONEWAY_X2 + 4 * i),
+                                       ReadI32(record, REC_ONEWAY_Y2 + 4 * i),
+                                       (int)ReadU32(record, REC_ONEWAY_DIRECTION + 4 * i),
+                                       (int)show);
+}
+
+void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, int x2, int y2,
+                                           int direction, int /*showArrows*/)
+{
+    if (target == NULL || terrainSurface == NULL)
+        return;
+    int s = scale;
+    int m = 15 * s, e = 8 * s;
+    s64 firstX = (x1 < 0 ? 0 : x1) * (s64)s;
+    s64 lastX = (x2 > TERRAIN_MAP_WIDTH - 1 ? TERRAIN_MAP_WIDTH - 1 : x2) * (s64)s;
+    s64 top = (s64)y1 - HIDDEN_ROWS, bottom = (s64)y2 - HIDDEN_ROWS;
+    s64 firstY = (top < 0 ? 0 : top) * s;
+    s64 lastY = (bottom > TERRAIN_MAP_HEIGHT - 1 ? TERRAIN_MAP_HEIGHT - 1 : bottom) * s;
+    int o = (direction != 0 ? 1 : -1) * ARROW_SCROLL_STEP * oneWayScroll;
+    Uint32 yellow = SDL_MapRGB(terrainSurface->format, 255, 255, 0);
+    int viewX = viewRect ? viewRect->x : 0;
+    for (s64 X = firstX; X <= lastX; X++) {
+        int u = direction != 0 ? (int)(X & m) : m - (int)(X & m);
+        if (u == 0)
+            continue;
+        for (s64 Y = firstY; Y <= lastY; Y++) {
+            int v = (int)(Y & m);
+            bool inArrow = (v >= u + e || (u > e && v >= u - e)) && v <= 16 * s - u;
+            if (!inArrow || utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
+                continue;
+            if (viewRect != NULL)
+                utility->SetPixel(target, (int)X + o - viewX, (int)Y, yellow);
+            else
+                utility->SetPixel(target, (int)X, (int)Y, yellow);
+        }
+    }
+}
+
+void Level::DrawDebugStuff(SDL_Surface* target)
+{
+    if (viewRect == NULL || target == NULL)
+        return;
+    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    for (unsigned int i = 0; i < count; i++) {
+        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
+        s64 x = x1 - viewRect->x, y = y1 - HIDDEN_ROWS - viewRect->y;
+        s64 w = x2 - x1, h = y2 - y1;
+        // Outlines that cannot be told in SDL's 16-bit rectangles are left out.
+        if (x < SHRT_MIN || x > SHRT_MAX || y < SHRT_MIN || y > SHRT_MAX || w < 0 || h < 0 ||
+            w > USHRT_MAX - 1 || h > USHRT_MAX - 1 || x + w > SHRT_MAX || y + h > SHRT_MAX)
+            continue;
+        utility->DrawBox(target, (int)x, (int)y, (int)w, (int)h);
+    }
+}
+
+void Level::RedrawMetalAreas()
+{
+    if (terrainSurface == NULL || record == NULL)
+        return;
+    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    for (unsigned int i = 0; i < count; i++) {
+        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
+        s64 firstX = x1 < 0 ? 0 : x1, lastX = x2 - 1 > TERRAIN_MAP_WIDTH - 1 ? TERRAIN_MAP_WIDTH - 1 : x2 - 1;
+        s64 firstY = y1 - 2 < 0 ? 0 : y1 - 2;
+        s64 lastY = y2 - 1 > TERRAIN_MAP_HEIGHT - 1 ? TERRAIN_MAP_HEIGHT - 1 : y2 - 1;
+        for (s64 x = firstX; x <= lastX; x++)
+            for (s64 y = firstY; y <= lastY; y++) {
+                unsigned char p = terrain[x][y];
+                if (p == 0)
+                    continue;
+                unsigned char r, g, b;
+                LevelColourToRGB(ReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
+                utility->SetPixel(terrainSurface, (int)x, (int)y - HIDDEN_ROWS,
+                                  SDL_MapRGB(terrainSurface->format, r, g, b));
+            }
+    }
+}

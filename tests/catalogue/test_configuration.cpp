@@ -1,0 +1,271 @@
+// Saved progress: where the save file lives, the round trip, odd save files,
+// a save that fails part-way, the server address and split.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueFixtures.h"
+#include "catalogue/Configuration.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kSaveName = ".TSDLSave";
+
+TEST(ConfigurationPath, ProfileFolderFallsBackToHomeThenWorkingDirectory) {
+    std::string tooLong(256, 'x');
+    std::string longest = "/" + std::string(254, 'y');
+    struct Case {
+        const char* userProfile; // null: unset
+        const char* home;
+        std::string expected;
+        std::string expectedMessage;
+    };
+    const Case cases[] = {
+        {"/profile/a", "/home/b", "/profile/a/.TSDLSave", "WIN32!!! filename: /profile/a/\n"},
+        {nullptr, "/home/b", "/home/b/.TSDLSave", "WIN32!!! filename: /home/b/\n"},
+        {"", "/home/b", "/home/b/.TSDLSave", "WIN32!!! filename: /home/b/\n"},
+        {tooLong.c_str(), "/home/b", "/home/b/.TSDLSave", "WIN32!!! filename: /home/b/\n"},
+        {longest.c_str(), nullptr, longest + "/.TSDLSave", "WIN32!!! filename: " + longest + "/\n"},
+        {nullptr, nullptr, "./.TSDLSave", "WIN32!!! filename: ./\n"},
+        {nullptr, "", "./.TSDLSave", "WIN32!!! filename: ./\n"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv profile("USERPROFILE", c.userProfile);
+        ScopedEnv home("HOME", c.home);
+        testing::internal::CaptureStdout();
+        Configuration config;
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.expected, config.filename);
+        EXPECT_EQ(c.expectedMessage, out);
+        EXPECT_TRUE(config.levelsDone.empty());
+        EXPECT_EQ("000.000.000.000", config.serverIP);
+        EXPECT_EQ(0, config.reservedValue);
+    }
+}
+
+class ConfigurationFile : public testing::Test {
+protected:
+    TempFolder dir;
+    ScopedEnv profile{"USERPROFILE", dir.path.c_str()};
+
+    std::string SavePath() { return dir / kSaveName; }
+
+    Configuration* Quiet() {
+        testing::internal::CaptureStdout();
+        Configuration* c = new Configuration();
+        testing::internal::GetCapturedStdout();
+        return c;
+    }
+};
+
+TEST_F(ConfigurationFile, SaveAndLoadRoundTrip) {
+    Configuration* config = Quiet();
+    ASSERT_EQ(SavePath(), config->filename);
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(5);
+    config->SetLevelComplete(3);
+    config->SetLevelComplete(5);
+    config->SetServerIP("192.168.1.20");
+    EXPECT_EQ(1, config->Save());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ("Completed level 5\nTotal levels done so far 1\n"
+              "Completed level 3\nTotal levels done so far 2\n"
+              "Saving: Filepath: " + SavePath() + "\nlevels done 2\n",
+              out);
+    EXPECT_EQ("5\n3\n--\n192.168.1.20\n0\n", ReadFile(SavePath()));
+    // Nothing but the save itself is left in the folder.
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+        (void)e;
+        entries++;
+    }
+    EXPECT_EQ(1, entries);
+    delete config;
+
+    Configuration* again = Quiet();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(1, again->Load());
+    EXPECT_EQ("opening config file: " + SavePath() + "\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ((std::vector<int>{5, 3}), again->levelsDone);
+    EXPECT_TRUE(again->GetLevelComplete(3));
+    EXPECT_FALSE(again->GetLevelComplete(4));
+    EXPECT_EQ("192.168.1.20", again->serverIP);
+    delete again;
+}
+
+TEST_F(ConfigurationFile, FreshSaveAndNoFileKeepDefaults) {
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(1, config->Load()); // no file yet
+    config->Save();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(config->levelsDone.empty());
+    EXPECT_EQ("--\n000.000.000.000\n0\n", ReadFile(SavePath()));
+    delete config;
+}
+
+TEST_F(ConfigurationFile, LoadsOddFiles) {
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<int> levels;
+        std::string address;
+    };
+    const std::string def = "000.000.000.000";
+    const Case cases[] = {
+        {"duplicates and a fourth line", "5\n5\n--\n10.0.0.1\n7\n", {5, 5}, "10.0.0.1"},
+        {"no section line", "1\n2\n3\n", {1, 2, 3}, def},
+        {"trailing spaces and tab", "7  \t\n--\nhost \t\n", {7}, "host"},
+        {"spaces only before the section line", "   \n--\n", {0}, def},
+        {"empty address line", "--\n\n0\n", {}, ""},
+        {"not numbers", "abc\n12x\n -4\n+8\n--\n", {0, 12, -4, 8}, def},
+        {"empty file", "", {}, def},
+        {"CR LF endings", "3\r\n--\r\n1.2.3.4\r\n0\r\n", {3}, "1.2.3.4"},
+        {"no final line end", "9\n--\n1.1.1.1", {9}, "1.1.1.1"},
+        {"line longer than one read", "1" + std::string(198, ' ') + "23\n--\n", {1, 23}, def},
+        {"number too large for an int", "99999999999\n-99999999999\n--\n", {2147483647, -2147483647 - 1}, def},
+        {"spaces around the section line", " --\n4\n", {0, 4}, def},
+    };
+    for (const Case& c : cases) {
+        WriteFile(SavePath(), c.content);
+        Configuration* config = Quiet();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(1, config->Load());
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.levels, config->levelsDone) << c.what;
+        EXPECT_EQ(c.address, config->serverIP) << c.what;
+        EXPECT_EQ(0, config->reservedValue) << c.what;
+        delete config;
+    }
+}
+
+TEST_F(ConfigurationFile, DuplicatesLoadedAreSavedAgainWithReservedZero) {
+    WriteFile(SavePath(), "5\n5\n--\n10.0.0.1\n7\n");
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->Load();
+    config->Save();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ("5\n5\n--\n10.0.0.1\n0\n", ReadFile(SavePath()));
+    delete config;
+}
+
+TEST_F(ConfigurationFile, CompletingAKnownLevelPrintsNothing) {
+    Configuration* config = Quiet();
+    config->levelsDone = {4};
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(4);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_EQ((std::vector<int>{4}), config->levelsDone);
+    delete config;
+}
+
+// A save that cannot be written whole must leave the previous one alone.
+TEST_F(ConfigurationFile, FailedWriteLeavesTheOldSaveUnchanged) {
+    const std::string old = "1\n2\n--\n10.0.0.2\n0\n";
+    Configuration* config = Quiet();
+    for (int code = 0; code < 2000; code++) config->levelsDone.push_back(code);
+
+    // The temporary file's place is taken by a folder: the write cannot start.
+    WriteFile(SavePath(), old);
+    fs::create_directory(SavePath() + ".tmp");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(1, config->Save());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0u, out.find("Saving: Filepath: " + SavePath() + "\nlevels done 2000\n"));
+    EXPECT_EQ(old, ReadFile(SavePath()));
+    fs::remove(SavePath() + ".tmp");
+
+    // The file size limit stops the write part-way, as a full disk would;
+    // it holds for root too.
+    struct rlimit saved;
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+    struct rlimit small = saved;
+    small.rlim_cur = 64; // bytes
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    testing::internal::CaptureStdout();
+    int result = config->Save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(old, ReadFile(SavePath()));
+    EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
+
+    // A folder the player cannot write (not a failure for root, who can).
+    if (geteuid() != 0) {
+        chmod(dir.path.c_str(), 0500);
+        testing::internal::CaptureStdout();
+        config->Save();
+        testing::internal::GetCapturedStdout();
+        chmod(dir.path.c_str(), 0700);
+        EXPECT_EQ(old, ReadFile(SavePath()));
+    }
+
+    // Memory is untouched by the failures and the next save goes through.
+    EXPECT_EQ(2000u, config->levelsDone.size());
+    testing::internal::CaptureStdout();
+    config->Save();
+    testing::internal::GetCapturedStdout();
+    std::string saved2000 = ReadFile(SavePath());
+    EXPECT_EQ(0u, saved2000.find("0\n1\n2\n"));
+    EXPECT_NE(std::string::npos, saved2000.find("\n1999\n--\n000.000.000.000\n0\n"));
+    delete config;
+}
+
+TEST(ConfigurationAddress, GetServerIPPadsFourParts) {
+    struct Case {
+        std::string stored, expected;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", "192.168.001.020"},
+        {"10.0.0.1", "010.000.000.001"},
+        {"1.2.3.4.5", "001.002.003.004"},
+        {"1234.5.6.7", "1234.005.006.007"},
+        {"1..2.3", "001..002.003"},
+        {"127.000.000.001", "127.000.000.001"},
+        {"nodots", "000.000.000.000"},
+        {"1.2.3", "000.000.000.000"},
+        {"", "000.000.000.000"},
+        {"...", "..."},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        Configuration config;
+        testing::internal::GetCapturedStdout();
+        config.SetServerIP(c.stored);
+        EXPECT_EQ(c.stored, config.serverIP);
+        EXPECT_EQ(c.expected, config.GetServerIP()) << c.stored;
+        EXPECT_EQ(c.expected, config.serverIP) << c.stored; // stored back
+    }
+}
+
+TEST(ConfigurationAddress, SplitCutsAtEverySeparator) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"a.b", {"a", "b"}},
+        {"a.", {"a", ""}},
+        {"a..b", {"a", "", "b"}},
+        {".a", {"", "a"}},
+        {".", {"", ""}},
+        {"ab", {}},
+        {"", {}},
+        {"1.2.3.4", {"1", "2", "3", "4"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.pieces, split(c.text, '.')) << c.text;
+    EXPECT_EQ((std::vector<std::string>{"x", "y", "z"}), split("x y z", ' '));
+}
+
+} // namespace

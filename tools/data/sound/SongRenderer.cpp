@@ -1,0 +1,120 @@
+// Plays a Song into 16-bit stereo samples the way a tracker would: the
+// channels of the classic machine sit hard left (1 and 4) and hard right
+// (2 and 3); a little of each side is fed to the other so the tune is not
+// tiring on headphones. Only the effects the composer writes are played:
+// arpeggio, vibrato, volume and speed.
+#include "SongRenderer.h"
+
+#include <cmath>
+
+namespace {
+
+const double CROSSFEED = 0.3;
+const double MASTER = 0.55;
+const double PI = 3.14159265358979;
+
+struct Voice {
+    const SongInstrument* instrument = nullptr;
+    double position = 0.0;
+    bool playing = false;
+    int note = 0;          // 0-based note index
+    int volume = 64;
+    int effect = 0, param = 0;
+    int vibratoSpeed = 0, vibratoDepth = 0, vibratoPhase = 0;
+};
+
+double periodOf(int note, int offset)
+{
+    int n = note + offset;
+    if (n < 0) n = 0;
+    if (n >= SONG_NOTES) n = SONG_NOTES - 1;
+    return SONG_PERIODS[n];
+}
+
+}
+
+std::vector<short> SongRenderer::Render(const Song& song, int rate)
+{
+    std::vector<short> out;
+    Voice voices[SONG_CHANNELS];
+    int ticks = 6, bpm = 125;
+    for (int o : song.order) {
+        if (o < 0 || o >= (int)song.patterns.size()) continue;
+        const SongPattern& p = song.patterns[o];
+        for (int r = 0; r < SONG_ROWS; r++) {
+            for (int c = 0; c < SONG_CHANNELS; c++) {
+                const SongCell& cell = p.cells[r][c];
+                Voice& v = voices[c];
+                if (cell.instrument >= 1 && cell.instrument <= (int)song.instruments.size()) {
+                    v.instrument = &song.instruments[cell.instrument - 1];
+                    v.volume = v.instrument->volume;
+                }
+                if (cell.note >= 1 && cell.note <= SONG_NOTES && v.instrument) {
+                    v.note = cell.note - 1;
+                    v.position = 0.0;
+                    v.playing = true;
+                    v.vibratoPhase = 0;
+                }
+                v.effect = cell.effect;
+                v.param = cell.param;
+                if (cell.effect == FX_VOLUME) v.volume = cell.param > 64 ? 64 : cell.param;
+                if (cell.effect == FX_SPEED && cell.param) {
+                    if (cell.param < 32) ticks = cell.param;
+                    else bpm = cell.param;
+                }
+                if (cell.effect == FX_VIBRATO) {
+                    if (cell.param >> 4) v.vibratoSpeed = cell.param >> 4;
+                    if (cell.param & 15) v.vibratoDepth = cell.param & 15;
+                }
+            }
+            for (int t = 0; t < ticks; t++) {
+                double step[SONG_CHANNELS];
+                for (int c = 0; c < SONG_CHANNELS; c++) {
+                    Voice& v = voices[c];
+                    double period = periodOf(v.note, 0);
+                    if (v.effect == FX_ARPEGGIO && v.param) {
+                        int k = t % 3;
+                        period = periodOf(v.note, k == 0 ? 0 : (k == 1 ? v.param >> 4 : v.param & 15));
+                    }
+                    if (v.effect == FX_VIBRATO) {
+                        if (t > 0) v.vibratoPhase = (v.vibratoPhase + v.vibratoSpeed) & 63;
+                        period += std::lround(255.0 * std::sin(2.0 * PI * v.vibratoPhase / 64.0)) * v.vibratoDepth / 128;
+                    }
+                    step[c] = PAL_CLOCK / (2.0 * period) / rate;
+                }
+                int samples = (int)std::lround(rate * 2.5 / bpm);
+                for (int i = 0; i < samples; i++) {
+                    double ch[SONG_CHANNELS] = {0, 0, 0, 0};
+                    for (int c = 0; c < SONG_CHANNELS; c++) {
+                        Voice& v = voices[c];
+                        if (!v.playing || !v.instrument) continue;
+                        const std::vector<signed char>& d = v.instrument->data;
+                        size_t end = d.size();
+                        bool loops = v.instrument->loopLength >= 4 && v.instrument->loopStart + v.instrument->loopLength <= end;
+                        if (loops) end = v.instrument->loopStart + v.instrument->loopLength;
+                        if (v.position >= end) {
+                            if (!loops) {
+                                v.playing = false;
+                                continue;
+                            }
+                            v.position = v.instrument->loopStart + std::fmod(v.position - v.instrument->loopStart, (double)v.instrument->loopLength);
+                        }
+                        size_t a = (size_t)v.position;
+                        size_t b = a + 1;
+                        if (b >= end) b = loops ? v.instrument->loopStart : a;
+                        double frac = v.position - (double)a;
+                        double s = (d[a] * (1.0 - frac) + d[b] * frac) / 128.0;
+                        ch[c] = s * v.volume / 64.0;
+                        v.position += step[c];
+                    }
+                    double left = ch[0] + ch[3], right = ch[1] + ch[2];
+                    double l = MASTER * (left + CROSSFEED * right);
+                    double rr = MASTER * (right + CROSSFEED * left);
+                    out.push_back((short)std::lround(32767.0 * std::tanh(l)));
+                    out.push_back((short)std::lround(32767.0 * std::tanh(rr)));
+                }
+            }
+        }
+    }
+    return out;
+}

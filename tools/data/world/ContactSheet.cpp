@@ -1,0 +1,169 @@
+// Draws every standard object frame and every texture of every archive onto
+// one PNG, in the colours the game will show them with, to look the data
+// over at a glance. Each object row starts with a guide copy of its first
+// frame showing the handle (magenta) and trigger box (red).
+// Usage: trundlets_world_sheet_tool <build folder> <png>
+#include "TerrainThemes.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int OBJECT_ZOOM = 3;
+const int TEXTURE_ZOOM = 2;
+const int GAP = 6;
+const int SHEET_WIDTH = 1900;
+const unsigned char BACKDROP[3] = {54, 58, 72};
+
+std::vector<unsigned char> readFile(const std::string& path)
+{
+    std::vector<unsigned char> b;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return b;
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) b.insert(b.end(), buf, buf + n);
+    fclose(f);
+    return b;
+}
+
+unsigned u32(const std::vector<unsigned char>& b, size_t o)
+{
+    if (o + 4 > b.size()) return 0;
+    return b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | ((unsigned)b[o + 3] << 24);
+}
+
+struct Sheet {
+    int width, height;
+    std::vector<unsigned char> rgb;
+    Sheet(int w, int h) : width(w), height(h), rgb((size_t)w * h * 3)
+    {
+        for (size_t i = 0; i < rgb.size(); i++) rgb[i] = BACKDROP[i % 3];
+    }
+    void put(int x, int y, const unsigned char c[3])
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        for (int k = 0; k < 3; k++) rgb[((size_t)y * width + x) * 3 + k] = c[k];
+    }
+    void block(int x, int y, int zoom, const unsigned char c[3])
+    {
+        for (int j = 0; j < zoom; j++)
+            for (int i = 0; i < zoom; i++) put(x + i, y + j, c);
+    }
+};
+
+bool writePng(const Sheet& s, const char* path)
+{
+    FILE* f = fopen(path, "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, s.width, s.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < s.height; y++) png_write_row(png, (png_bytep)&s.rgb[(size_t)y * s.width * 3]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return fclose(f) == 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        puts("usage: trundlets_world_sheet_tool <build folder> <png>");
+        return 2;
+    }
+    const std::string root = std::string(argv[1]) + "/";
+    unsigned short objectPalette[16], terrainPalette[256];
+    TerrainThemes::ObjectPalette(objectPalette);
+    TerrainThemes::Palette(0, terrainPalette);
+
+    Sheet sheet(SHEET_WIDTH, 4000);
+    int y = GAP;
+    const char* categories[] = {"entrance", "exit", "trap", "hazard", "uninteractive", "water"};
+    for (const char* cat : categories) {
+        for (int n = 0;; n++) {
+            std::vector<unsigned char> b = readFile(root + "data/standard_graphical_objects/" + cat + "_" + std::to_string(n) + ".tgo");
+            if (b.size() < 0x70) break;
+            int w = (int)u32(b, 0x0C), h = (int)u32(b, 0x10), frames = (int)u32(b, 0x14);
+            int hx = (int)u32(b, 0x24), hy = (int)u32(b, 0x28);
+            int tl = (int)u32(b, 0x2C), tt = (int)u32(b, 0x30), tr = (int)u32(b, 0x34), tb = (int)u32(b, 0x38);
+            bool water = std::string(cat) == "water";
+            int x = GAP;
+            for (int f = -1; f < frames; f++) {
+                int frame = f < 0 ? 0 : f;
+                size_t at = 8 + (size_t)u32(b, 0x70 + 4 * frame);
+                for (int py = 0; py < h; py++)
+                    for (int px = 0; px < w; px++) {
+                        size_t i = at + (size_t)py * w + px;
+                        if (i >= b.size() || !b[i]) continue;
+                        unsigned char rgb[3];
+                        TerrainThemes::ToRGB(water ? terrainPalette[b[i]] : objectPalette[b[i] & 15], rgb);
+                        sheet.block(x + px * OBJECT_ZOOM, y + py * OBJECT_ZOOM, OBJECT_ZOOM, rgb);
+                    }
+                if (f < 0) {
+                    // The guide: trigger box and handle, in picture pixels.
+                    const unsigned char red[3] = {255, 40, 40}, magenta[3] = {255, 0, 255};
+                    if (tr > tl || tb > tt)
+                        for (int py = tt; py <= tb; py++)
+                            for (int px = tl; px <= tr; px++)
+                                if (py == tt || py == tb || px == tl || px == tr)
+                                    sheet.block(x + (hx + px) * OBJECT_ZOOM, y + (hy + py) * OBJECT_ZOOM, OBJECT_ZOOM, red);
+                    sheet.block(x + hx * OBJECT_ZOOM - 1, y + hy * OBJECT_ZOOM - 1, OBJECT_ZOOM + 2, magenta);
+                    x += (w + 8) * OBJECT_ZOOM;
+                } else {
+                    x += w * OBJECT_ZOOM + GAP;
+                }
+            }
+            y += h * OBJECT_ZOOM + GAP + 8 * OBJECT_ZOOM / 2;
+        }
+        y += GAP * 2;
+    }
+    for (int t = 0; t < TerrainThemes::Count(); t++) {
+        TerrainThemes::Palette(t, terrainPalette);
+        std::vector<unsigned char> b = readFile(root + "data/standard_texture_archives/" + TerrainThemes::Get(t).archive + ".TXA");
+        if (b.size() < 0x210) continue;
+        int n16 = (int)u32(b, 8), n256 = (int)u32(b, 12);
+        int x = GAP, rowHeight = 0;
+        for (int k = 0; k < n16 + n256; k++) {
+            size_t at = u32(b, 0x210 + 4 * k);
+            int w = (int)u32(b, at + 4), h = (int)u32(b, at + 8);
+            bool sixteen = k < n16;
+            unsigned char map[16];
+            TerrainThemes::ColourMap16(k == n16 - 1 ? THEME_STEEL16 : THEME_RAMP_A16, map);
+            for (int py = 0; py < h; py++)
+                for (int px = 0; px < w; px++) {
+                    size_t n = (size_t)px + (size_t)py * w;
+                    size_t i = at + 0x20 + (sixteen ? n / 2 : n);
+                    if (i >= b.size()) continue;
+                    int v = sixteen ? ((n % 2) ? b[i] >> 4 : b[i] & 15) : b[i];
+                    if (sixteen) v = map[v];
+                    unsigned char rgb[3];
+                    TerrainThemes::ToRGB(terrainPalette[v], rgb);
+                    sheet.block(x + px * TEXTURE_ZOOM, y + py * TEXTURE_ZOOM, TEXTURE_ZOOM, rgb);
+                }
+            x += w * TEXTURE_ZOOM + GAP + (k == n16 - 1 ? 3 * GAP : 0);
+            rowHeight = std::max(rowHeight, h * TEXTURE_ZOOM);
+        }
+        y += rowHeight + GAP;
+    }
+    sheet.height = std::min(sheet.height, y + GAP);
+    sheet.rgb.resize((size_t)sheet.width * sheet.height * 3);
+    if (!writePng(sheet, argv[2])) {
+        printf("cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

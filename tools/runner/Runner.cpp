@@ -1,0 +1,311 @@
+// Headless level runner: the game's own load, Init and step, driven by a
+// replay instead of a player.
+#include "runner/Runner.h"
+
+#include <SDL.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "catalogue/LevelLoader.h"
+#include "play/Game.h"
+#include "world/Level.h"
+#include "world/Trundlet.h"
+
+namespace {
+const int SCREEN_W = 640;
+const int SCREEN_H = 400;
+const int SCREEN_BPP = 32;          // the terrain surface and the sheets are 32-bit
+const int GAME_FRAME_RATE = 25;     // as the title screen builds the game
+const int GAME_ZOOM = 2;
+const int GAME_BUFFER_OPTION = 4;   // not consulted by the game
+
+Game* runnerGame = NULL;
+
+const uint64_t FNV_OFFSET = 1469598103934665603ULL;
+const uint64_t FNV_PRIME = 1099511628211ULL;
+
+void HashBytes(uint64_t* h, const void* data, size_t n)
+{
+    const unsigned char* p = (const unsigned char*)data;
+    for (size_t i = 0; i < n; i++) {
+        *h ^= p[i];
+        *h *= FNV_PRIME;
+    }
+}
+
+void HashInt(uint64_t* h, long long v)
+{
+    HashBytes(h, &v, sizeof(v));
+}
+
+bool ActionBefore(const RunnerAction& a, const RunnerAction& b)
+{
+    return a.step < b.step;
+}
+}
+
+bool RunnerOpenScreen()
+{
+    if (SDL_GetVideoSurface() != NULL)
+        return true;
+    if (getenv("SDL_VIDEODRIVER") == NULL)
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (getenv("SDL_AUDIODRIVER") == NULL)
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) < 0) {
+        printf("(runner) SDL video failed to start: %s\n", SDL_GetError());
+        return false;
+    }
+    if (SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SDL_SWSURFACE) == NULL) {
+        printf("(runner) no %dx%d %d-bit screen: %s\n", SCREEN_W, SCREEN_H, SCREEN_BPP, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+Game* RunnerGame()
+{
+    if (runnerGame == NULL && RunnerOpenScreen())
+        runnerGame = new Game(SCREEN_W / 2, SCREEN_H / 2, GAME_FRAME_RATE, GAME_ZOOM, false, GAME_BUFFER_OPTION);
+    return runnerGame;
+}
+
+bool ParseReplay(const std::string& text, const std::string& name, std::vector<RunnerAction>* actions)
+{
+    actions->clear();
+    bool good = true;
+    std::istringstream in(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        lineNumber++;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream fields(line);
+        std::string first;
+        if (!(fields >> first))
+            continue; // blank or comment
+        std::istringstream all(line);
+        long step = 0, action = 0, slot = 0;
+        std::string extra;
+        if (!(all >> step >> action >> slot) || (all >> extra)) {
+            printf("%s:%d: expected \"step action slot\" (three whole numbers)\n", name.c_str(), lineNumber);
+            good = false;
+            continue;
+        }
+        if (step < 1 || step > RUNNER_MAX_STEPS) {
+            printf("%s:%d: step %ld is outside 1-%d\n", name.c_str(), lineNumber, step, (int)RUNNER_MAX_STEPS);
+            good = false;
+            continue;
+        }
+        if (action < 0 || action > RUNNER_NUKE) {
+            printf("%s:%d: action %ld is outside 0-8\n", name.c_str(), lineNumber, action);
+            good = false;
+            continue;
+        }
+        if (action != RUNNER_NUKE && (slot < 0 || slot >= Game::SLOT_COUNT)) {
+            printf("%s:%d: slot %ld is outside 0-159\n", name.c_str(), lineNumber, slot);
+            good = false;
+            continue;
+        }
+        RunnerAction a;
+        a.step = (int)step;
+        a.action = (int)action;
+        a.slot = action == RUNNER_NUKE ? Game::SLOT_COUNT : (int)slot;
+        a.line = lineNumber;
+        actions->push_back(a);
+    }
+    std::stable_sort(actions->begin(), actions->end(), ActionBefore);
+    // One action record per step, as a player's one click per game frame.
+    for (size_t i = 1; i < actions->size(); i++) {
+        if ((*actions)[i].step == (*actions)[i - 1].step) {
+            printf("%s:%d: step %d already has an action (line %d)\n", name.c_str(), (*actions)[i].line,
+                   (*actions)[i].step, (*actions)[i - 1].line);
+            good = false;
+        }
+    }
+    return good;
+}
+
+bool ReadReplay(const std::string& path, std::vector<RunnerAction>* actions)
+{
+    actions->clear();
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == NULL) {
+        printf("(runner) cannot open replay file \"%s\"\n", path.c_str());
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof(buffer), f)) > 0)
+        text.append(buffer, n);
+    fclose(f);
+    return ParseReplay(text, path, actions);
+}
+
+RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,
+                       RunnerStepHook hook, void* user)
+{
+    RunResult result;
+    result.loaded = false;
+    result.released = result.saved = result.needed = result.steps = result.timeLeft = 0;
+    result.won = false;
+
+    FILE* f = fopen(levelPath.c_str(), "rb");
+    if (f == NULL) {
+        printf("(runner) cannot open level file \"%s\"\n", levelPath.c_str());
+        return result;
+    }
+    fclose(f);
+
+    Game* game = RunnerGame();
+    if (game == NULL)
+        return result;
+
+    // A catalogue of exactly this one file, so that the game's own load
+    // path (Game::LoadLevel through LevelLoader::GetLevel) reads it.
+    LevelLoader loader;
+    loader.levelFiles.push_back(levelPath);
+    loader.levelSetStarts.push_back(0);
+    loader.levelSetStarts.push_back(1);
+    loader.levelSet = 0;
+    loader.levelInPack = 0;
+
+    game->superMode = false;
+    game->LoadLevel(&loader);
+    game->Init(StatusPanel::ONE_PLAYER);
+
+    result.needed = game->currentLevel->GetTrundletsToBeSaved();
+    if (game->currentLevel->GetNumTrundlets() <= 0) {
+        printf("(runner) level file \"%s\" did not load, or has no trundlets: lost\n", levelPath.c_str());
+        return result;
+    }
+    result.loaded = true;
+
+    size_t next = 0;
+    int step = 0;
+    while (!game->IsGameComplete() && step < RUNNER_MAX_STEPS) {
+        step++;
+        DataBuffer::NetData local;
+        local.action = DataBuffer::NET_NONE;
+        local.index = DataBuffer::NET_NONE;
+        while (next < actions.size() && actions[next].step < step)
+            next++;
+        if (next < actions.size() && actions[next].step == step) {
+            const RunnerAction& a = actions[next];
+            if (a.action == RUNNER_NUKE) {
+                if (!game->StartNuke())
+                    printf("(runner) step %d (line %d): the nuke cannot start now\n", step, a.line);
+            } else {
+                int chosen = game->ChooseSkillAction(a.action, a.slot);
+                if (chosen == DataBuffer::NET_NONE) {
+                    printf("(runner) step %d (line %d): skill %d cannot be given to slot %d\n", step, a.line,
+                           a.action, a.slot);
+                } else {
+                    local.action = (unsigned char)chosen;
+                    local.index = (unsigned char)a.slot;
+                }
+            }
+            next++;
+        }
+        game->ProcessFrame(&local, NULL);
+        if (hook != NULL)
+            hook(game, step, user);
+    }
+    if (!game->IsGameComplete())
+        printf("(runner) level \"%s\" had not ended after %d steps: lost\n", levelPath.c_str(), step);
+
+    result.released = game->player1Released + game->player2Released;
+    result.saved = (int)game->savedCount;
+    result.steps = step;
+    result.timeLeft = game->timeRemaining;
+    result.won = game->IsGameComplete() && game->WasGameWon();
+    return result;
+}
+
+std::string FormatRunSummary(const RunResult& r)
+{
+    char line[160];
+    snprintf(line, sizeof(line), "released %d saved %d needed %d steps %d time %d %s", r.released, r.saved,
+             r.needed, r.steps, r.timeLeft, r.won ? "won" : "lost");
+    return line;
+}
+
+uint64_t GameStateHash(Game* game)
+{
+    uint64_t h = FNV_OFFSET;
+    SDL_Surface* terrain = game->currentLevel->GetBackground();
+    if (terrain != NULL) {
+        HashInt(&h, terrain->w);
+        HashInt(&h, terrain->h);
+        // Word by word: the surface is several megabytes and the tests hash it every step.
+        const unsigned char* pixels = (const unsigned char*)terrain->pixels;
+        size_t rowBytes = (size_t)terrain->w * terrain->format->BytesPerPixel;
+        for (int y = 0; y < terrain->h; y++) {
+            const unsigned char* row = pixels + (size_t)y * terrain->pitch;
+            size_t i = 0;
+            for (; i + sizeof(uint64_t) <= rowBytes; i += sizeof(uint64_t)) {
+                uint64_t word;
+                memcpy(&word, row + i, sizeof(word));
+                h = (h ^ word) * FNV_PRIME;
+                h ^= h >> 29;
+            }
+            HashBytes(&h, row + i, rowBytes - i);
+        }
+    }
+    for (int i = 0; i < Game::SLOT_COUNT; i++) {
+        Trundlet* t = game->trundlets[i];
+        HashInt(&h, t->state);
+        // A slot out of play keeps whatever its last trundlet left behind,
+        // which nothing reads until the slot is brought alive again.
+        if (t->state == 0)
+            continue;
+        HashInt(&h, t->position->x);
+        HashInt(&h, t->position->y);
+        HashInt(&h, t->pingPongAnimState);
+        HashInt(&h, t->playerNum);
+        HashInt(&h, t->animInc);
+        HashInt(&h, t->width);
+        HashInt(&h, t->height);
+        HashInt(&h, t->frame);
+        HashInt(&h, t->frameMax);
+        HashInt(&h, t->blockBuiltCount);
+        HashInt(&h, t->rawNukeCount);
+        HashInt(&h, t->fallDistance);
+        HashInt(&h, t->explosionFrame);
+        HashInt(&h, t->inThisTrundletIndex);
+        if (t->state & STATE_EXPLODING) {
+            for (int p = 0; p < Trundlet::PARTICLE_COUNT; p++) {
+                HashInt(&h, t->particles[p].position.x);
+                HashInt(&h, t->particles[p].position.y);
+                HashInt(&h, t->particles[p].velocity.x);
+                HashInt(&h, t->particles[p].velocity.y);
+                HashInt(&h, t->particles[p].life);
+            }
+        }
+    }
+    HashInt(&h, game->frameNumber);
+    HashInt(&h, game->introFrame);
+    HashInt(&h, game->player1Released);
+    HashInt(&h, game->player2Released);
+    HashInt(&h, game->releaseTurns);
+    HashInt(&h, game->releaseCounter);
+    HashInt(&h, game->activeCount);
+    HashInt(&h, game->savedCount);
+    HashInt(&h, game->nuked);
+    if (game->nuked) // the timer is left over from the last nuke until the next starts
+        HashInt(&h, game->nukeTimer);
+    HashInt(&h, game->hostNukeRequest);
+    HashInt(&h, game->guestNukeRequest);
+    HashInt(&h, game->endCountdown);
+    HashInt(&h, game->timeRemaining);
+    HashInt(&h, game->BlueHome());
+    HashInt(&h, game->GreenHome());
+    return h;
+}

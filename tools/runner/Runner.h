@@ -1,0 +1,68 @@
+// Headless level runner: plays one level file from its entrance intro to
+// its end through the game's own step, with a scripted list of actions, and
+// reports what happened. Used by trundlets_run and, in-process, by tests.
+#ifndef RUNNER_RUNNER_H
+#define RUNNER_RUNNER_H
+
+#include <stdint.h>
+#include <string>
+#include <vector>
+
+class Game;
+
+// One replay line: give `action` (0-7 a skill, 8 the nuke) to the trundlet
+// in `slot` in simulation step `step` (1 is the first step after Init).
+struct RunnerAction {
+    int step;   // simulation steps after Init, from 1
+    int action; // Level::ToolType 0-7, or RUNNER_NUKE
+    int slot;   // trundlet slot 0-159; not used by the nuke
+    int line;   // line of the replay file, for messages; 0 when not from a file
+};
+
+enum {
+    RUNNER_NUKE = 8,            // replay action of the nuke
+    RUNNER_MAX_STEPS = 400000   // a level that has not ended by then counts as lost
+};
+
+struct RunResult {
+    bool loaded;   // the level file was read and has trundlets
+    int released;  // trundlets released
+    int saved;     // trundlets that reached a home
+    int needed;    // the level's to-be-saved count
+    int steps;     // simulation steps run
+    int timeLeft;  // seconds on the clock at the end (may be below 0)
+    bool won;      // saved >= needed on a level that loaded and ended
+};
+
+// Called after every step with the step number (1 for the first).
+typedef void (*RunnerStepHook)(Game* game, int step, void* user);
+
+// Starts SDL video with a 640 x 400 32-bit screen (the dummy driver unless
+// SDL_VIDEODRIVER says otherwise). Safe to call more than once.
+bool RunnerOpenScreen();
+
+// The one Game of this process, made on first use after RunnerOpenScreen.
+// The level folders, sprite sheet and graphical objects are read from
+// data/ below the working directory.
+Game* RunnerGame();
+
+// Parses replay text; every bad line is reported on standard output with
+// `name` and its line number. False when any line is bad.
+bool ParseReplay(const std::string& text, const std::string& name, std::vector<RunnerAction>* actions);
+// Reads and parses a replay file; false when it cannot be read or is bad.
+bool ReadReplay(const std::string& path, std::vector<RunnerAction>* actions);
+
+// Loads the level through Game::LoadLevel, runs Game::Init for one player
+// and steps with Game::ProcessFrame until Game::IsGameComplete.
+RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,
+                       RunnerStepHook hook = 0, void* user = 0);
+
+// "released 20 saved 15 needed 10 steps 2345 time 120 won"
+std::string FormatRunSummary(const RunResult& result);
+
+// A hash of the terrain surface, the fields of every trundlet in play and the
+// game's counters: two machines (or two runs) in the same state give the
+// same value.
+uint64_t GameStateHash(Game* game);
+
+#endif
