@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <ftw.h>
 #include <unistd.h>
 
 #include "world/Level.h"
@@ -13,16 +14,29 @@
 
 const char* const FUZZ_ARCHIVE_NAME = "fuzz";
 
+static char scratch[] = "/tmp/trundlets-fuzz-XXXXXX";
+
+static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return remove(path);
+}
+
+static void RemoveScratchFolder()
+{
+    if (chdir("/tmp") == 0)
+        nftw(scratch, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
 void FuzzEnterScratchFolder()
 {
     static bool entered = false;
     if (entered)
         return;
-    char pattern[] = "/tmp/trundlets-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == NULL || chdir(pattern) != 0) {
+    if (mkdtemp(scratch) == NULL || chdir(scratch) != 0) {
         fprintf(stderr, "fuzz: cannot make a scratch folder\n");
         abort();
     }
+    atexit(RemoveScratchFolder);
     entered = true;
 }
 
@@ -44,12 +58,23 @@ void FuzzSplitLevelInput(const unsigned char* data, size_t size,
     if (size < 4)
         return;
     size_t length = (size_t)data[0] | ((size_t)data[1] << 8) | ((size_t)data[2] << 16) |
-                    ((size_t)data[3] << 24);
+                    ((size_t)(data[3] & 0x7F) << 24);
+    bool keepSizes = (data[3] & 0x80) != 0;
     size_t rest = size - 4;
     if (length > rest)
         length = rest;
     level->assign(data + 4, data + 4 + length);
     archive->assign(data + 4 + length, data + size);
+    if (!keepSizes) {
+        FuzzFixSizeField(level);
+        FuzzFixSizeField(archive);
+    }
+}
+
+void FuzzFixSizeField(std::vector<unsigned char>* bytes)
+{
+    if (bytes->size() >= 4)
+        WriterPutU32(*bytes, 0, (unsigned int)bytes->size());
 }
 
 bool FuzzWriteFile(const std::string& path, const unsigned char* data, size_t size)
@@ -161,16 +186,36 @@ void FuzzWriteStandardPictures()
 {
     const char* categories[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
     std::vector<unsigned char> picture = FuzzPictureSeeds()[0];
-    for (int i = 0; i < 6; i++)
+    for (int i = 0; i < 6; i++) {
         WriterWriteFile(TgoWriter::Path("data/standard_graphical_objects/", categories[i], 0), picture);
+        WriterWriteFile(TgoWriter::Path("data/custom_graphical_objects/", categories[i], 0), picture);
+    }
 }
 
 std::vector<unsigned char> FuzzPictureLevel()
 {
-    std::vector<unsigned char> input = FuzzLevelSeeds()[1];
-    std::vector<unsigned char> level, archive;
-    FuzzSplitLevelInput(&input[0], input.size(), &level, &archive);
-    return level;
+    // Every kind of object, standard and custom picture 0, over plain ground:
+    // the time goes to the pictures, not to painting terrain.
+    LevelWriter level = SeedLevelBase();
+    level.entrances.push_back(LevelWriterPoint(200, 40));
+    level.exits.push_back(LevelWriterPoint(260, 150));
+    level.exitId = LevelWriterCustomId(0);
+    level.traps.push_back(LevelWriterItem(0, 300, 100));
+    level.hazards.push_back(LevelWriterItem(0, 200, 100));
+    level.uninteractives.push_back(LevelWriterItem(0, 100, 100));
+    level.uninteractives.push_back(LevelWriterItem(1, 220, 100));
+    level.uninteractiveKinds[1] = LevelWriterCustomId(0);
+    level.water.push_back(LevelWriterWater(150, 250, 160, 0));
+    level.water.push_back(LevelWriterWater(260, 280, 120, 1));
+    level.oneWays.push_back(LevelWriterArea(100, 20, 160, 120, 1));
+    level.showArrows = 1;
+    level.objects.push_back(LevelWriterObject::Rectangle(0, 150, 1599, 167, 1));
+    return level.Build();
+}
+
+std::vector<unsigned char> FuzzArchive()
+{
+    return SeedArchive().Build();
 }
 
 void FuzzExerciseLevel(Level* level)

@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 #include "world/Level.h"
 #include "world/trundlets_level.h"
+#include "writer/WriterCommon.h"
 
 static Level* level = NULL;
 
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (level == NULL) {
         FuzzEnterScratchFolder();
         FuzzWriteStandardPictures();
+        WriterMakeFolders("data/standard_texture_archives/");
         level = new Level(320, 200);
     }
     std::vector<unsigned char> levelBytes, archive;

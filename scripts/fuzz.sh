@@ -12,8 +12,9 @@ BUILD=${1:-$(dirname "$ROOT")/build-fuzz}
 SECONDS_PER_TARGET=${FUZZ_SECONDS:-60}
 TARGETS="fuzz_level_load fuzz_tgo_gather"
 
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DTRUNDLETS_FUZZ=ON >"$BUILD.configure.log" 2>&1 ||
-    { cat "$BUILD.configure.log"; echo "fuzz: configure failed"; exit 2; }
+mkdir -p "$BUILD"
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DTRUNDLETS_FUZZ=ON >"$BUILD/configure.log" 2>&1 ||
+    { cat "$BUILD/configure.log"; echo "fuzz: configure failed"; exit 2; }
 cmake --build "$BUILD" -j4 --target $TARGETS fuzz_seed_corpus ||
     { echo "fuzz: build failed"; exit 2; }
 

@@ -25,6 +25,9 @@ const int RATE_MINUS_LEFT = 9;
 const int RATE_MINUS_RIGHT = 28;
 const int RATE_MAX = 99;
 
+// CountingDown's answer for a trundlet that is not a bomber.
+const int NOT_COUNTING = -2;
+
 // The pick starts from a distance no trundlet under the pointer can reach.
 const int NO_DISTANCE = 999;
 
@@ -157,9 +160,10 @@ void Game::SetMouseClick(int x, int y, long click)
     int skill = statusPanel->GetSelectedIcon();
     bool twoPlayer = gameType != StatusPanel::ONE_PLAYER;
 
-    // The trundlet under the pointer. A bomber looks past blockers (so a
-    // blocker can be bombed out of a crowd), and the diggers look past
-    // blockers too, since a blocker cannot take their skills.
+    // The trundlet under the pointer, the nearest by default. With the
+    // bomber selected a blocker keeps the pick over nearer walkers (freeing
+    // a blocker is what a bomber is mostly for); the builder, basher and
+    // miner look past a blocker, which cannot take their skills.
     int candidates = 0;
     if (!inspectMode || (click && hit == StatusPanel::HIT_NONE)) {
         Trundlet* pick = inspectMode ? pickedTrundlet : NULL;
@@ -189,8 +193,8 @@ void Game::SetMouseClick(int x, int y, long click)
                 else
                     take = true;
             } else {
-                take = (bomberSelected && (t->state & STATE_BLOCKING) && t->CountingDown() != -2) ||
-                       (bomberSelected && !(pick->state & STATE_BLOCKING) && pick->CountingDown() != -2) ||
+                take = (bomberSelected && (t->state & STATE_BLOCKING) && t->CountingDown() != NOT_COUNTING) ||
+                       (bomberSelected && !(pick->state & STATE_BLOCKING) && pick->CountingDown() != NOT_COUNTING) ||
                        ((pick->state & STATE_BLOCKING) && workerSelected) ||
                        (pick->state & skill);
             }

@@ -5,8 +5,8 @@
 #include <SDL_mixer.h>
 #include <stdio.h>
 
-#include "screens/BootScreen.h"
 #include "screens/MenuItem.h"
+#include "screens/TitleScreenMenu.h"
 #include "world/Timer.h"
 
 static const int kFrameBudgetMs = 40;
@@ -63,7 +63,7 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
     }
     SDL_WM_SetCaption("Trundlets SDL", nullptr);
     puts("initilising menu");
-    currentScreen = new BootScreen(nullptr, width, height, soundOn, buffer);
+    currentScreen = new TitleScreenMenu(nullptr, width, height, soundOn, buffer);
     puts("menu has been initilised");
     return true;
 }

@@ -232,7 +232,7 @@ void MenuItem::FadePass() {
 
 void MenuItem::Draw(SDL_Surface* display) {
     if (!display) return;
-    if (!temp) {
+    if (!temp && !tempScreen) {
         SDL_PixelFormat* f = display->format;
         temp = SDL_CreateRGBSurface(display->flags, display->w, display->h, f->BitsPerPixel, f->Rmask, f->Gmask,
                                     f->Bmask, f->Amask);

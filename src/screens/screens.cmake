@@ -1,3 +1,7 @@
-# Source list for this part of screens/ (paths relative to src/).
+# The title screen, the level information page and the level designer (paths relative to src/).
 list(APPEND GAME_SOURCES
+  screens/TitleScreenMenu.cpp
+  screens/OnePlayerLevelSelect.cpp
+  screens/DesignerScreen.cpp
+  screens/Tile.cpp
 )

@@ -1,6 +1,5 @@
-# Program entry, main loop, and the stand-in root screen.
+# Program entry and main loop.
 list(APPEND GAME_SOURCES
   screens/main.cpp
   screens/MainForm.cpp
-  screens/BootScreen.cpp
 )

@@ -24,7 +24,7 @@ static const int PREVIEW_HEIGHT = 80;
 static const int PREVIEW_BLOCK_X = 4;            // terrain pixels per preview pixel
 static const int PREVIEW_BLOCK_Y = 2;
 static const Uint8 PREVIEW_BLUE = 51;            // the preview's dark-blue ground
-static const int VISIBLE_ROWS = TERRAIN_MAP_HEIGHT - HIDDEN_ROWS;
+static const int VISIBLE_ROWS = TERRAIN_MAP_HEIGHT - LEVEL_HIDDEN_ROWS;
 static const int ENTRANCE_OPEN_FRAMES = 9;       // frames 1 to 9, then 0 for good
 static const int TRAP_FIRING_END = 8;            // state reached after frame 7: idle again
 static const int ANIM_CYCLE = 7;
@@ -185,7 +185,7 @@ Level::~Level()
         SDL_FreeSurface(pristineBackground);
     if (preview)
         SDL_FreeSurface(preview);
-    delete[] record;
+    free(record);
 }
 
 // ---------------------------------------------------------------- loading
@@ -202,12 +202,23 @@ long Level::file_size(char const* path)
     return length < 0 ? 0 : length;
 }
 
+unsigned char* Level::NewRecord()
+{
+    // calloc: the pages past the file stay untouched (and zero) until used.
+    unsigned char* buffer = (unsigned char*)calloc(LEVEL_RECORD_CAPACITY, 1);
+    if (buffer == NULL) {
+        puts("(Level) out of memory for the level record");
+        abort();
+    }
+    return buffer;
+}
+
 void Level::MakeEmptyRecord()
 {
     if (record == NULL)
-        record = new unsigned char[LEVEL_RECORD_CAPACITY]();
+        record = NewRecord();
     else
-        memset(record, 0, LEVEL_RECORD_CAPACITY);
+        memset(record, 0, recordLength > LEVEL_FIXED_SIZE ? recordLength : LEVEL_FIXED_SIZE);
     recordLength = LEVEL_FIXED_SIZE;
 }
 
@@ -222,25 +233,26 @@ bool Level::ReadLevelFile(const std::string& path)
         puts("failed to load level!");
         return false;
     }
-    record = new unsigned char[LEVEL_RECORD_CAPACITY]();
+    record = NewRecord();
     FILE* file = fopen(path.c_str(), "rb");
     size_t got = 0;
     if (file != NULL) {
         got = fread(record, 1, (size_t)length, file);
         fclose(file);
     }
+    recordLength = (unsigned int)got; // what may be non-zero, should the load fail now
     if (got != (size_t)length) {
         printf("failed to load level %s: could read only %lu of its %ld bytes\n",
                Printable(path).c_str(), (unsigned long)got, length);
         return false;
     }
     recordLength = (unsigned int)length;
-    if (ReadU32(record, REC_SIZE) != recordLength) {
+    if (LevelReadU32(record, REC_SIZE) != recordLength) {
         printf("Bad Chunk Size\n");
         puts("failed to load level!");
         return false;
     }
-    if (ReadU32(record, REC_VERSION) != LEVEL_FILE_VERSION) {
+    if (LevelReadU32(record, REC_VERSION) != LEVEL_FILE_VERSION) {
         puts("failed to load level!");
         return false;
     }
@@ -291,7 +303,7 @@ bool Level::ReadArchive(const std::string& levelPath, unsigned char** archive,
         delete[] bytes;
         return false;
     }
-    if (ReadU32(bytes, 0) != (unsigned int)length) {
+    if (LevelReadU32(bytes, 0) != (unsigned int)length) {
         printf("Archive size mismatch\n");
         puts("failed to load level!");
         delete[] bytes;
@@ -306,7 +318,7 @@ void Level::LoadLevel(std::string* path)
 {
     entranceFrame = 1;
     oneWayScroll = 0;
-    delete[] record;
+    free(record);
     record = NULL;
     recordLength = 0;
 
@@ -337,16 +349,16 @@ void Level::LoadLevel(std::string* path)
     snprintf(ratingText, sizeof ratingText, "%s",
              FieldText(record, REC_RATING, REC_RATING_LENGTH).c_str());
 
-    trapStates.assign(Count(REC_TRAP_COUNT, MAX_TRAPS), 0);
+    trapStates.assign(Count(REC_TRAP_COUNT, LEVEL_MAX_TRAPS), 0);
     RenderBackgroundAndThumbnail();
     delete[] archive;
 
     tools.clear();
-    for (unsigned int i = 0; i < TOOL_COUNT; i++)
+    for (unsigned int i = 0; i < LEVEL_TOOL_COUNT; i++)
         tools.push_back(record[REC_TOOLS + i]);
 
     FreeAnimFrames();
-    unsigned int objects = Count(REC_UNINTERACTIVE_COUNT, MAX_UNINTERACTIVES);
+    unsigned int objects = Count(REC_UNINTERACTIVE_COUNT, LEVEL_MAX_UNINTERACTIVES);
     for (unsigned int i = 0; i < objects; i++) {
         AnimFrame* anim = new AnimFrame;
         anim->frame = 1;
@@ -354,7 +366,7 @@ void Level::LoadLevel(std::string* path)
         anim->count = 0;
         tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* header;
         tagDSX_SPRITE* frames;
-        if (KindPicture(PICTURE_UNINTERACTIVE, REC_UNINTERACTIVE_KINDS, UNINTERACTIVE_KIND_COUNT,
+        if (KindPicture(PICTURE_UNINTERACTIVE, REC_UNINTERACTIVE_KINDS, LEVEL_UNINTERACTIVE_KIND_COUNT,
                         REC_UNINTERACTIVE_KIND, i, &header, &frames))
             anim->count = (int)header->frameCount; // at most MAX_PICTURE_FRAMES
         animFrames.push_back(anim);
@@ -368,7 +380,7 @@ unsigned int Level::Count(unsigned int offset, unsigned int capacity)
 {
     if (record == NULL)
         return 0;
-    unsigned int count = ReadU32(record, offset);
+    unsigned int count = LevelReadU32(record, offset);
     return count < capacity ? count : capacity;
 }
 
@@ -406,7 +418,7 @@ void Level::RenderBackgroundAndThumbnail()
     scale = 1;
     DrawExitsEntrancesWater(terrainSurface, NULL);
     RenderBackgroundDataToSurface(terrainSurface);
-    if (ReadU32(record, REC_SHOW_ARROWS) != 0 && Count(REC_ONEWAY_COUNT, MAX_ONEWAY_AREAS) > 0)
+    if (LevelReadU32(record, REC_SHOW_ARROWS) != 0 && Count(REC_ONEWAY_COUNT, LEVEL_MAX_ONEWAY_AREAS) > 0)
         RenderAllOneWayIndicators(terrainSurface);
     CreateThumbnail();
 
@@ -425,20 +437,20 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
     Uint32 colours[256];
     for (int p = 0; p < 256; p++) {
         unsigned char r, g, b;
-        LevelColourToRGB(ReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
+        LevelColourToRGB(LevelReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
         colours[p] = SDL_MapRGB(surface->format, r, g, b);
     }
     bool direct = surface->format->BytesPerPixel == 4 && surface->w >= TERRAIN_MAP_WIDTH * s &&
                   surface->h >= VISIBLE_ROWS * s;
     if (!direct) {
         for (int x = 0; x < TERRAIN_MAP_WIDTH; x++)
-            for (int y = HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
+            for (int y = LEVEL_HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
                 unsigned char p = terrain[x][y];
                 if (p == 0)
                     continue;
                 SDL_Rect square;
                 square.x = (Sint16)(x * s);
-                square.y = (Sint16)((y - HIDDEN_ROWS) * s);
+                square.y = (Sint16)((y - LEVEL_HIDDEN_ROWS) * s);
                 square.w = (Uint16)s;
                 square.h = (Uint16)s;
                 SDL_FillRect(surface, &square, colours[p]);
@@ -450,9 +462,9 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
     if (SDL_MUSTLOCK(surface))
         SDL_LockSurface(surface);
     Uint8* pixels = (Uint8*)surface->pixels;
-    for (int y = HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
+    for (int y = LEVEL_HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
         for (int dy = 0; dy < s; dy++) {
-            Uint32* row = (Uint32*)(pixels + (size_t)((y - HIDDEN_ROWS) * s + dy) * surface->pitch);
+            Uint32* row = (Uint32*)(pixels + (size_t)((y - LEVEL_HIDDEN_ROWS) * s + dy) * surface->pitch);
             for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
                 unsigned char p = terrain[x][y];
                 if (p == 0)
@@ -481,37 +493,40 @@ void Level::CreateThumbnail()
     }
     SDL_FillRect(preview, NULL, SDL_MapRGB(preview->format, 0, 0, PREVIEW_BLUE));
 
+    // Only the top-left 1600 x 160 terrain pixels can land inside the preview.
     const SDL_Rect& clip = terrainSurface->clip_rect;
+    int firstX = clip.x > 0 ? clip.x : 0, firstY = clip.y > 0 ? clip.y : 0;
+    int endX = clip.x + (int)clip.w, endY = clip.y + (int)clip.h;
+    if (endX > preview->w * PREVIEW_BLOCK_X)
+        endX = preview->w * PREVIEW_BLOCK_X;
+    if (endY > preview->h * PREVIEW_BLOCK_Y)
+        endY = preview->h * PREVIEW_BLOCK_Y;
     bool direct = f->BytesPerPixel == 4 && preview->format->BytesPerPixel == 4;
-    if (direct) {
-        if (SDL_MUSTLOCK(terrainSurface))
-            SDL_LockSurface(terrainSurface);
-        if (SDL_MUSTLOCK(preview))
-            SDL_LockSurface(preview);
-    }
-    for (int y = clip.y; y < clip.y + (int)clip.h; y++) {
-        int py = y / PREVIEW_BLOCK_Y;
-        for (int x = clip.x; x < clip.x + (int)clip.w; x++) {
-            int px = x / PREVIEW_BLOCK_X;
-            if (direct) {
-                Uint32 v = *(Uint32*)((Uint8*)terrainSurface->pixels +
-                                      (size_t)y * terrainSurface->pitch + (size_t)x * 4);
-                if (v != 0 && px < preview->w && py < preview->h)
-                    *(Uint32*)((Uint8*)preview->pixels + (size_t)py * preview->pitch +
-                               (size_t)px * 4) = v;
-            } else {
+    if (!direct) {
+        for (int y = firstY; y < endY; y++)
+            for (int x = firstX; x < endX; x++) {
                 unsigned int v = utility->getpixel(terrainSurface, x, y);
                 if (v != 0)
-                    utility->SetPixel(preview, px, py, v);
+                    utility->SetPixel(preview, x / PREVIEW_BLOCK_X, y / PREVIEW_BLOCK_Y, v);
             }
-        }
+        return;
     }
-    if (direct) {
-        if (SDL_MUSTLOCK(preview))
-            SDL_UnlockSurface(preview);
-        if (SDL_MUSTLOCK(terrainSurface))
-            SDL_UnlockSurface(terrainSurface);
+    if (SDL_MUSTLOCK(terrainSurface))
+        SDL_LockSurface(terrainSurface);
+    if (SDL_MUSTLOCK(preview))
+        SDL_LockSurface(preview);
+    for (int y = firstY; y < endY; y++) {
+        const Uint32* source = (const Uint32*)((Uint8*)terrainSurface->pixels +
+                                               (size_t)y * terrainSurface->pitch);
+        Uint32* out = (Uint32*)((Uint8*)preview->pixels + (size_t)(y / PREVIEW_BLOCK_Y) * preview->pitch);
+        for (int x = firstX; x < endX; x++)
+            if (source[x] != 0)
+                out[x / PREVIEW_BLOCK_X] = source[x];
     }
+    if (SDL_MUSTLOCK(preview))
+        SDL_UnlockSurface(preview);
+    if (SDL_MUSTLOCK(terrainSurface))
+        SDL_UnlockSurface(terrainSurface);
 }
 
 void Level::ReRenderBackground()
@@ -535,34 +550,34 @@ SDL_Surface* Level::GetLevelPreview() { return preview; }
 
 int Level::GetEntranceX(int n)
 {
-    unsigned int count = Count(REC_ENTRANCE_COUNT, MAX_ENTRANCES);
+    unsigned int count = Count(REC_ENTRANCE_COUNT, LEVEL_MAX_ENTRANCES);
     if (count == 0)
         return 0;
     unsigned int i = (unsigned int)n % count;
-    return Saturate((s64)ReadI32(record, REC_ENTRANCE_X + 4 * i) * scale);
+    return Saturate((s64)LevelReadI32(record, REC_ENTRANCE_X + 4 * i) * scale);
 }
 
 int Level::GetEntranceY(int n)
 {
-    unsigned int count = Count(REC_ENTRANCE_COUNT, MAX_ENTRANCES);
+    unsigned int count = Count(REC_ENTRANCE_COUNT, LEVEL_MAX_ENTRANCES);
     if (count == 0)
         return 0;
     unsigned int i = (unsigned int)n % count;
-    return Saturate((s64)ReadI32(record, REC_ENTRANCE_Y + 4 * i) * scale);
+    return Saturate((s64)LevelReadI32(record, REC_ENTRANCE_Y + 4 * i) * scale);
 }
 
-int Level::GetNumTrundlets() { return record ? (int)ReadU32(record, REC_TRUNDLET_COUNT) : 0; }
-int Level::GetTrundletsToBeSaved() { return record ? (int)ReadU32(record, REC_TO_SAVE) : 0; }
-int Level::GetReleaseRate() { return record ? ReadI32(record, REC_RELEASE_RATE) : 0; }
+int Level::GetNumTrundlets() { return record ? (int)LevelReadU32(record, REC_TRUNDLET_COUNT) : 0; }
+int Level::GetTrundletsToBeSaved() { return record ? (int)LevelReadU32(record, REC_TO_SAVE) : 0; }
+int Level::GetReleaseRate() { return record ? LevelReadI32(record, REC_RELEASE_RATE) : 0; }
 
 void Level::SetReleaseRate(int rate)
 {
     if (record)
-        WriteI32(record, REC_RELEASE_RATE, rate);
+        LevelWriteI32(record, REC_RELEASE_RATE, rate);
 }
 
-int Level::GetTimeInMinutes() { return record ? ReadI32(record, REC_MINUTES) : 0; }
-int Level::GetCamStartX() { return record ? ReadI32(record, REC_CAMERA_X) : 0; }
+int Level::GetTimeInMinutes() { return record ? LevelReadI32(record, REC_MINUTES) : 0; }
+int Level::GetCamStartX() { return record ? LevelReadI32(record, REC_CAMERA_X) : 0; }
 char* Level::GetLevelName() { return levelName; }
 char* Level::GetRatingDescription() { return ratingText; }
 std::vector<int>* Level::Tools() { return &tools; }
@@ -571,7 +586,7 @@ void Level::SetViewPort(SDL_Rect* rect) { viewRect = rect; }
 
 bool Level::ToolAvailable(ToolType tool)
 {
-    if ((int)tool < 0 || (int)tool >= (int)TOOL_COUNT || (size_t)tool >= tools.size())
+    if ((int)tool < 0 || (int)tool >= (int)LEVEL_TOOL_COUNT || (size_t)tool >= tools.size())
         return false;
     return allTools || tools[tool] > 0;
 }
@@ -635,12 +650,12 @@ void Level::CalculateTwoPLayerHomes()
 {
     blueFlag = -1;
     greenFlag = -1;
-    unsigned int objects = Count(REC_UNINTERACTIVE_COUNT, MAX_UNINTERACTIVES);
+    unsigned int objects = Count(REC_UNINTERACTIVE_COUNT, LEVEL_MAX_UNINTERACTIVES);
     for (unsigned int i = 0; i < objects; i++) {
-        unsigned int kind = ReadU32(record, REC_UNINTERACTIVE_KIND + 4 * i);
-        if (kind >= UNINTERACTIVE_KIND_COUNT)
+        unsigned int kind = LevelReadU32(record, REC_UNINTERACTIVE_KIND + 4 * i);
+        if (kind >= LEVEL_UNINTERACTIVE_KIND_COUNT)
             continue;
-        unsigned int picture = ReadU32(record, REC_UNINTERACTIVE_KINDS + 4 * kind) & INDEX_BITS;
+        unsigned int picture = LevelReadU32(record, REC_UNINTERACTIVE_KINDS + 4 * kind) & GRAPHIC_INDEX_BITS;
         if (picture == GREEN_FLAG_PICTURE)
             greenFlag = (int)i;
         else if (picture == BLUE_FLAG_PICTURE)
@@ -650,11 +665,11 @@ void Level::CalculateTwoPLayerHomes()
     greenHomeExit = 1;
     if (blueFlag < 0 || greenFlag < 0)
         return;
-    s64 ex = ReadI32(record, REC_EXIT_X), ey = ReadI32(record, REC_EXIT_Y);
-    s64 green = Distance(ReadI32(record, REC_UNINTERACTIVE_X + 4 * greenFlag),
-                         ReadI32(record, REC_UNINTERACTIVE_Y + 4 * greenFlag), ex, ey);
-    s64 blue = Distance(ReadI32(record, REC_UNINTERACTIVE_X + 4 * blueFlag),
-                        ReadI32(record, REC_UNINTERACTIVE_Y + 4 * blueFlag), ex, ey);
+    s64 ex = LevelReadI32(record, REC_EXIT_X), ey = LevelReadI32(record, REC_EXIT_Y);
+    s64 green = Distance(LevelReadI32(record, REC_UNINTERACTIVE_X + 4 * greenFlag),
+                         LevelReadI32(record, REC_UNINTERACTIVE_Y + 4 * greenFlag), ex, ey);
+    s64 blue = Distance(LevelReadI32(record, REC_UNINTERACTIVE_X + 4 * blueFlag),
+                        LevelReadI32(record, REC_UNINTERACTIVE_Y + 4 * blueFlag), ex, ey);
     if (green < blue) {
         blueHomeExit = 1;
         greenHomeExit = 0;
@@ -666,11 +681,11 @@ void Level::SwapFlags()
     if (record != NULL && blueFlag >= 0 && greenFlag >= 0) {
         unsigned int bx = REC_UNINTERACTIVE_X + 4 * blueFlag, by = REC_UNINTERACTIVE_Y + 4 * blueFlag;
         unsigned int gx = REC_UNINTERACTIVE_X + 4 * greenFlag, gy = REC_UNINTERACTIVE_Y + 4 * greenFlag;
-        int blueX = ReadI32(record, bx), blueY = ReadI32(record, by);
-        WriteI32(record, bx, ReadI32(record, gx));
-        WriteI32(record, by, ReadI32(record, gy));
-        WriteI32(record, gx, blueX);
-        WriteI32(record, gy, blueY);
+        int blueX = LevelReadI32(record, bx), blueY = LevelReadI32(record, by);
+        LevelWriteI32(record, bx, LevelReadI32(record, gx));
+        LevelWriteI32(record, by, LevelReadI32(record, gy));
+        LevelWriteI32(record, gx, blueX);
+        LevelWriteI32(record, gy, blueY);
     }
     int home = blueHomeExit;
     blueHomeExit = greenHomeExit;
@@ -682,12 +697,12 @@ void Level::SwapFlags()
 bool Level::IsPointInWater(int x, int y)
 {
     s64 px = x / scale, py = y / scale;
-    unsigned int count = Count(REC_WATER_COUNT, MAX_WATER_AREAS);
+    unsigned int count = Count(REC_WATER_COUNT, LEVEL_MAX_WATER_AREAS);
     bool hit = false;
     for (unsigned int i = 0; i < count; i++) {
-        s64 x1 = ReadI32(record, REC_WATER_X1 + 4 * i);
-        s64 x2 = ReadI32(record, REC_WATER_X2 + 4 * i);
-        s64 wy = ReadI32(record, REC_WATER_Y + 4 * i);
+        s64 x1 = LevelReadI32(record, REC_WATER_X1 + 4 * i);
+        s64 x2 = LevelReadI32(record, REC_WATER_X2 + 4 * i);
+        s64 wy = LevelReadI32(record, REC_WATER_Y + 4 * i);
         if (x1 <= px && px < x2 && wy - WATER_ABOVE <= py && py < wy)
             hit = true;
     }
@@ -697,10 +712,10 @@ bool Level::IsPointInWater(int x, int y)
 bool Level::IsPointMetalArea(int x, int y)
 {
     s64 px = x / scale, py = (s64)(y / scale) + STEEL_ROW_SHIFT;
-    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    unsigned int count = Count(REC_STEEL_COUNT, LEVEL_MAX_STEEL_AREAS);
     for (unsigned int i = 0; i < count; i++) {
-        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
-        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
+        s64 x1 = LevelReadI32(record, REC_STEEL_X1 + 4 * i), y1 = LevelReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = LevelReadI32(record, REC_STEEL_X2 + 4 * i), y2 = LevelReadI32(record, REC_STEEL_Y2 + 4 * i);
         if (x1 + STEEL_INSET_LEFT <= px && px <= x2 + STEEL_REACH_RIGHT && y1 <= py && py <= y2)
             return true;
     }
@@ -710,10 +725,10 @@ bool Level::IsPointMetalArea(int x, int y)
 bool Level::IsPointExpandedMetalArea(int x, int y)
 {
     s64 px = x / scale, py = (s64)(y / scale) + STEEL_ROW_SHIFT;
-    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    unsigned int count = Count(REC_STEEL_COUNT, LEVEL_MAX_STEEL_AREAS);
     for (unsigned int i = 0; i < count; i++) {
-        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
-        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
+        s64 x1 = LevelReadI32(record, REC_STEEL_X1 + 4 * i), y1 = LevelReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = LevelReadI32(record, REC_STEEL_X2 + 4 * i), y2 = LevelReadI32(record, REC_STEEL_Y2 + 4 * i);
         if (x1 - WIDE_STEEL_LEFT <= px && px <= x2 + WIDE_STEEL_RIGHT && y1 - WIDE_STEEL_ROWS <= py &&
             py <= y2 + WIDE_STEEL_ROWS)
             return true;
@@ -724,12 +739,12 @@ bool Level::IsPointExpandedMetalArea(int x, int y)
 bool Level::IsPointOneWayArea(int x, int y, unsigned int direction)
 {
     s64 px = x / scale, py = (s64)(y / scale) + ONEWAY_ROW_SHIFT;
-    unsigned int count = Count(REC_ONEWAY_COUNT, MAX_ONEWAY_AREAS);
+    unsigned int count = Count(REC_ONEWAY_COUNT, LEVEL_MAX_ONEWAY_AREAS);
     for (unsigned int i = 0; i < count; i++) {
-        if (ReadU32(record, REC_ONEWAY_DIRECTION + 4 * i) == direction)
+        if (LevelReadU32(record, REC_ONEWAY_DIRECTION + 4 * i) == direction)
             continue;
-        s64 x1 = ReadI32(record, REC_ONEWAY_X1 + 4 * i), y1 = ReadI32(record, REC_ONEWAY_Y1 + 4 * i);
-        s64 x2 = ReadI32(record, REC_ONEWAY_X2 + 4 * i), y2 = ReadI32(record, REC_ONEWAY_Y2 + 4 * i);
+        s64 x1 = LevelReadI32(record, REC_ONEWAY_X1 + 4 * i), y1 = LevelReadI32(record, REC_ONEWAY_Y1 + 4 * i);
+        s64 x2 = LevelReadI32(record, REC_ONEWAY_X2 + 4 * i), y2 = LevelReadI32(record, REC_ONEWAY_Y2 + 4 * i);
         if (x1 - ONEWAY_MARGIN <= px && px <= x2 + ONEWAY_MARGIN && y1 - ONEWAY_MARGIN <= py &&
             py <= y2 + ONEWAY_MARGIN)
             return true;
@@ -740,11 +755,11 @@ bool Level::IsPointOneWayArea(int x, int y, unsigned int direction)
 bool Level::IsPointInTrap(int x, int y)
 {
     s64 px = x / scale, py = (s64)(y / scale) + TRAP_ROW_SHIFT;
-    unsigned int count = Count(REC_TRAP_COUNT, MAX_TRAPS);
+    unsigned int count = Count(REC_TRAP_COUNT, LEVEL_MAX_TRAPS);
     for (unsigned int i = 0; i < count && i < trapStates.size(); i++) {
         if (trapStates[i] != 0)
             continue;
-        s64 tx = ReadI32(record, REC_TRAP_X + 4 * i), ty = ReadI32(record, REC_TRAP_Y + 4 * i);
+        s64 tx = LevelReadI32(record, REC_TRAP_X + 4 * i), ty = LevelReadI32(record, REC_TRAP_Y + 4 * i);
         if (tx <= px && px <= tx + TRAP_BOX_REACH && ty <= py && py <= ty + TRAP_BOX_REACH) {
             trapStates[i] = 1;
             return true;
@@ -756,14 +771,14 @@ bool Level::IsPointInTrap(int x, int y)
 bool Level::IsPointInHazard(int x, int y)
 {
     s64 px = x / scale, py = (s64)(y / scale) + FEET_ROW_SHIFT;
-    unsigned int count = Count(REC_HAZARD_COUNT, MAX_HAZARDS);
+    unsigned int count = Count(REC_HAZARD_COUNT, LEVEL_MAX_HAZARDS);
     for (unsigned int i = 0; i < count; i++) {
         tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
         tagDSX_SPRITE* frames;
-        if (!KindPicture(PICTURE_HAZARD, REC_HAZARD_KINDS, HAZARD_KIND_COUNT, REC_HAZARD_KIND, i,
+        if (!KindPicture(PICTURE_HAZARD, REC_HAZARD_KINDS, LEVEL_HAZARD_KIND_COUNT, REC_HAZARD_KIND, i,
                          &h, &frames))
             continue;
-        s64 hx = ReadI32(record, REC_HAZARD_X + 4 * i), hy = ReadI32(record, REC_HAZARD_Y + 4 * i);
+        s64 hx = LevelReadI32(record, REC_HAZARD_X + 4 * i), hy = LevelReadI32(record, REC_HAZARD_Y + 4 * i);
         if (hx + h->triggerLeft <= px && px <= hx + h->triggerRight &&
             hy + h->triggerTop <= py && py <= hy + h->triggerBottom)
             return true;
@@ -777,12 +792,12 @@ int Level::IsPointInHome(int x, int y)
         return -1;
     tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
     tagDSX_SPRITE* frames;
-    if (!FindPicture(PICTURE_EXIT, ReadU32(record, REC_EXIT_ID), &h, &frames))
+    if (!FindPicture(PICTURE_EXIT, LevelReadU32(record, REC_EXIT_ID), &h, &frames))
         return -1;
     s64 px = x / scale, py = (s64)(y / scale) + FEET_ROW_SHIFT;
-    unsigned int count = Count(REC_EXIT_COUNT, MAX_EXITS);
+    unsigned int count = Count(REC_EXIT_COUNT, LEVEL_MAX_EXITS);
     for (unsigned int i = 0; i < count; i++) {
-        s64 ex = ReadI32(record, REC_EXIT_X + 4 * i), ey = ReadI32(record, REC_EXIT_Y + 4 * i);
+        s64 ex = LevelReadI32(record, REC_EXIT_X + 4 * i), ey = LevelReadI32(record, REC_EXIT_Y + 4 * i);
         if (ex + h->triggerLeft <= px && px <= ex + h->triggerRight &&
             ey + h->triggerTop <= py && py <= ey + h->triggerBottom)
             return (int)i;
@@ -863,7 +878,7 @@ static bool CheckPicture(const unsigned char* bytes, unsigned int length, std::s
     }
     u64 framePixels = (u64)h->width * (u64)h->height;
     for (unsigned int i = 0; i < h->frameCount; i++) {
-        unsigned int offset = ReadU32(bytes, TGO_HEADER_BYTES + 4 * i);
+        unsigned int offset = LevelReadU32(bytes, TGO_HEADER_BYTES + 4 * i);
         if (TGO_FRAME_BASE + (u64)offset + framePixels > length) {
             snprintf(line, sizeof line, "frame %u at offset %u reaches past its end (%u bytes)",
                      i, offset, length);
@@ -920,7 +935,7 @@ void Level::DSX_GreedyGatherObjectCategory(
                 reinterpret_cast<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>(bytes);
             tagDSX_SPRITE* frames = new tagDSX_SPRITE[h->frameCount > 0 ? h->frameCount : 1];
             for (unsigned int i = 0; i < h->frameCount; i++) {
-                frames[i].pixels = bytes + TGO_FRAME_BASE + ReadU32(bytes, TGO_HEADER_BYTES + 4 * i);
+                frames[i].pixels = bytes + TGO_FRAME_BASE + LevelReadU32(bytes, TGO_HEADER_BYTES + 4 * i);
                 frames[i].width = (unsigned int)h->width;
                 frames[i].height = (unsigned int)h->height;
                 frames[i].palette = palette;
@@ -935,7 +950,7 @@ void Level::DSX_GreedyGatherObjectCategory(
 bool Level::FindPicture(PictureCategory category, unsigned int graphicId,
                         tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER** header, tagDSX_SPRITE** frames)
 {
-    bool custom = (graphicId & CUSTOM_BIT) != 0;
+    bool custom = (graphicId & GRAPHIC_CUSTOM_BIT) != 0;
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>* h;
     std::vector<tagDSX_SPRITE*>* f;
     switch (category) {
@@ -964,7 +979,7 @@ bool Level::FindPicture(PictureCategory category, unsigned int graphicId,
         f = custom ? &customWaterSprites : &waterSprites;
         break;
     }
-    unsigned int index = graphicId & INDEX_BITS;
+    unsigned int index = graphicId & GRAPHIC_INDEX_BITS;
     if (index >= h->size() || index >= f->size() || (*h)[index] == NULL)
         return false;
     *header = (*h)[index];
@@ -978,10 +993,10 @@ bool Level::KindPicture(PictureCategory category, unsigned int kindsOffset, unsi
 {
     if (record == NULL)
         return false;
-    unsigned int kind = ReadU32(record, kindOffset + 4 * i);
+    unsigned int kind = LevelReadU32(record, kindOffset + 4 * i);
     if (kind >= kindCount)
         return false;
-    return FindPicture(category, ReadU32(record, kindsOffset + 4 * kind), header, frames);
+    return FindPicture(category, LevelReadU32(record, kindsOffset + 4 * kind), header, frames);
 }
 
 void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* header,
@@ -1004,10 +1019,10 @@ void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJE
     s64 dx, dy;
     if (viewRect != NULL) {
         dx = left * s - viewRect->x;
-        dy = (top - HIDDEN_ROWS) * s - viewRect->y;
+        dy = (top - LEVEL_HIDDEN_ROWS) * s - viewRect->y;
     } else {
         dx = left;
-        dy = top - HIDDEN_ROWS;
+        dy = top - LEVEL_HIDDEN_ROWS;
     }
     // Far-off objects would wrap round in SDL's 16-bit rectangle fields.
     if (dx >= target->w || dy >= target->h || dx + (s64)w * s <= 0 || dy + (s64)h * s <= 0)
@@ -1018,7 +1033,7 @@ void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJE
         return;
     SDL_Color colours[OBJECT_COLOURS];
     for (int i = 0; i < OBJECT_COLOURS; i++) {
-        LevelColourToRGB(ReadU16(record, REC_OBJECT_PALETTE + 2 * i), &colours[i].r,
+        LevelColourToRGB(LevelReadU16(record, REC_OBJECT_PALETTE + 2 * i), &colours[i].r,
                          &colours[i].g, &colours[i].b);
         colours[i].unused = 0;
     }
@@ -1053,71 +1068,71 @@ void Level::DrawEntrances(SDL_Surface* target)
 {
     tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
     tagDSX_SPRITE* frames;
-    if (record == NULL || !FindPicture(PICTURE_ENTRANCE, ReadU32(record, REC_ENTRANCE_ID), &h, &frames))
+    if (record == NULL || !FindPicture(PICTURE_ENTRANCE, LevelReadU32(record, REC_ENTRANCE_ID), &h, &frames))
         return;
-    unsigned int count = Count(REC_ENTRANCE_COUNT, MAX_ENTRANCES);
+    unsigned int count = Count(REC_ENTRANCE_COUNT, LEVEL_MAX_ENTRANCES);
     for (unsigned int i = 0; i < count; i++)
         DSX_DrawSpriteFrame(target, h, frames, entranceFrame, false,
-                            ReadI32(record, REC_ENTRANCE_X + 4 * i),
-                            ReadI32(record, REC_ENTRANCE_Y + 4 * i), NULL);
+                            LevelReadI32(record, REC_ENTRANCE_X + 4 * i),
+                            LevelReadI32(record, REC_ENTRANCE_Y + 4 * i), NULL);
 }
 
 void Level::DrawExits(SDL_Surface* target)
 {
     tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
     tagDSX_SPRITE* frames;
-    if (record == NULL || !FindPicture(PICTURE_EXIT, ReadU32(record, REC_EXIT_ID), &h, &frames))
+    if (record == NULL || !FindPicture(PICTURE_EXIT, LevelReadU32(record, REC_EXIT_ID), &h, &frames))
         return;
     int frame = h->baseFrame > (unsigned int)INT_MAX ? INT_MAX : (int)h->baseFrame;
-    unsigned int count = Count(REC_EXIT_COUNT, MAX_EXITS);
+    unsigned int count = Count(REC_EXIT_COUNT, LEVEL_MAX_EXITS);
     for (unsigned int i = 0; i < count; i++)
-        DSX_DrawSpriteFrame(target, h, frames, frame, false, ReadI32(record, REC_EXIT_X + 4 * i),
-                            ReadI32(record, REC_EXIT_Y + 4 * i), NULL);
+        DSX_DrawSpriteFrame(target, h, frames, frame, false, LevelReadI32(record, REC_EXIT_X + 4 * i),
+                            LevelReadI32(record, REC_EXIT_Y + 4 * i), NULL);
 }
 
 void Level::DrawTraps(SDL_Surface* target)
 {
-    unsigned int count = Count(REC_TRAP_COUNT, MAX_TRAPS);
+    unsigned int count = Count(REC_TRAP_COUNT, LEVEL_MAX_TRAPS);
     for (unsigned int i = 0; i < count; i++) {
         tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
         tagDSX_SPRITE* frames;
-        if (!KindPicture(PICTURE_TRAP, REC_TRAP_KINDS, TRAP_KIND_COUNT, REC_TRAP_KIND, i, &h,
+        if (!KindPicture(PICTURE_TRAP, REC_TRAP_KINDS, LEVEL_TRAP_KIND_COUNT, REC_TRAP_KIND, i, &h,
                          &frames))
             continue;
         int state = i < trapStates.size() ? trapStates[i] : 0;
-        DSX_DrawSpriteFrame(target, h, frames, state, false, ReadI32(record, REC_TRAP_X + 4 * i),
-                            ReadI32(record, REC_TRAP_Y + 4 * i), NULL);
+        DSX_DrawSpriteFrame(target, h, frames, state, false, LevelReadI32(record, REC_TRAP_X + 4 * i),
+                            LevelReadI32(record, REC_TRAP_Y + 4 * i), NULL);
     }
 }
 
 void Level::DrawHazards(SDL_Surface* target)
 {
-    unsigned int count = Count(REC_HAZARD_COUNT, MAX_HAZARDS);
+    unsigned int count = Count(REC_HAZARD_COUNT, LEVEL_MAX_HAZARDS);
     for (unsigned int i = 0; i < count; i++) {
         tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
         tagDSX_SPRITE* frames;
-        if (!KindPicture(PICTURE_HAZARD, REC_HAZARD_KINDS, HAZARD_KIND_COUNT, REC_HAZARD_KIND, i,
+        if (!KindPicture(PICTURE_HAZARD, REC_HAZARD_KINDS, LEVEL_HAZARD_KIND_COUNT, REC_HAZARD_KIND, i,
                          &h, &frames))
             continue;
         DSX_DrawSpriteFrame(target, h, frames, hazardFrame, false,
-                            ReadI32(record, REC_HAZARD_X + 4 * i),
-                            ReadI32(record, REC_HAZARD_Y + 4 * i), NULL);
+                            LevelReadI32(record, REC_HAZARD_X + 4 * i),
+                            LevelReadI32(record, REC_HAZARD_Y + 4 * i), NULL);
     }
 }
 
 void Level::DrawUninteractives(SDL_Surface* target)
 {
-    unsigned int count = Count(REC_UNINTERACTIVE_COUNT, MAX_UNINTERACTIVES);
+    unsigned int count = Count(REC_UNINTERACTIVE_COUNT, LEVEL_MAX_UNINTERACTIVES);
     for (unsigned int i = 0; i < count; i++) {
         tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
         tagDSX_SPRITE* frames;
-        if (!KindPicture(PICTURE_UNINTERACTIVE, REC_UNINTERACTIVE_KINDS, UNINTERACTIVE_KIND_COUNT,
+        if (!KindPicture(PICTURE_UNINTERACTIVE, REC_UNINTERACTIVE_KINDS, LEVEL_UNINTERACTIVE_KIND_COUNT,
                          REC_UNINTERACTIVE_KIND, i, &h, &frames))
             continue;
         int frame = i < animFrames.size() ? animFrames[i]->frame : 0;
         DSX_DrawSpriteFrame(target, h, frames, frame, false,
-                            ReadI32(record, REC_UNINTERACTIVE_X + 4 * i),
-                            ReadI32(record, REC_UNINTERACTIVE_Y + 4 * i), NULL);
+                            LevelReadI32(record, REC_UNINTERACTIVE_X + 4 * i),
+                            LevelReadI32(record, REC_UNINTERACTIVE_Y + 4 * i), NULL);
     }
 }
 
@@ -1125,16 +1140,16 @@ void Level::DrawWater(SDL_Surface* target, unsigned int layer)
 {
     tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER* h;
     tagDSX_SPRITE* frames;
-    if (record == NULL || !FindPicture(PICTURE_WATER, ReadU32(record, REC_WATER_ID), &h, &frames))
+    if (record == NULL || !FindPicture(PICTURE_WATER, LevelReadU32(record, REC_WATER_ID), &h, &frames))
         return;
     int base = h->baseFrame > (unsigned int)INT_MAX ? INT_MAX : (int)h->baseFrame;
-    unsigned int count = Count(REC_WATER_COUNT, MAX_WATER_AREAS);
+    unsigned int count = Count(REC_WATER_COUNT, LEVEL_MAX_WATER_AREAS);
     for (unsigned int i = 0; i < count; i++) {
-        if (ReadU32(record, REC_WATER_LAYER + 4 * i) != layer)
+        if (LevelReadU32(record, REC_WATER_LAYER + 4 * i) != layer)
             continue;
-        DSX_DrawWaterArea(target, h, frames, base, ReadI32(record, REC_WATER_X1 + 4 * i),
-                          ReadI32(record, REC_WATER_X2 + 4 * i),
-                          ReadI32(record, REC_WATER_Y + 4 * i));
+        DSX_DrawWaterArea(target, h, frames, base, LevelReadI32(record, REC_WATER_X1 + 4 * i),
+                          LevelReadI32(record, REC_WATER_X2 + 4 * i),
+                          LevelReadI32(record, REC_WATER_Y + 4 * i));
     }
 }
 
@@ -1145,7 +1160,7 @@ void Level::DSX_DrawWaterArea(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJECT
         header->width <= 0 || record == NULL)
         return;
     int s = scale;
-    s64 top = (s64)y - HIDDEN_ROWS - header->handleY;
+    s64 top = (s64)y - LEVEL_HIDDEN_ROWS - header->handleY;
     if (top <= 0 || top - header->height + 1 >= (s64)s * viewHeight || x2 < x1)
         return;
     u64 f = (u64)(baseFrame < 0 ? 0 : baseFrame) + (u64)(waterFrame < 0 ? 0 : waterFrame);
@@ -1154,7 +1169,7 @@ void Level::DSX_DrawWaterArea(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJECT
 
     unsigned short palette[256];
     for (int p = 0; p < 256; p++)
-        palette[p] = ReadU16(record, REC_TERRAIN_PALETTE + 2 * p);
+        palette[p] = LevelReadU16(record, REC_TERRAIN_PALETTE + 2 * p);
 
     // Only the columns that can land on the target are walked: an area may
     // claim the whole int range.
@@ -1218,16 +1233,16 @@ void Level::RenderAllOneWayIndicators(SDL_Surface* target)
 {
     if (record == NULL)
         return;
-    unsigned int show = ReadU32(record, REC_SHOW_ARROWS);
-    unsigned int count = Count(REC_ONEWAY_COUNT, MAX_ONEWAY_AREAS);
+    unsigned int show = LevelReadU32(record, REC_SHOW_ARROWS);
+    unsigned int count = Count(REC_ONEWAY_COUNT, LEVEL_MAX_ONEWAY_AREAS);
     if (show == 0 || count == 0)
         return;
     for (unsigned int i = 0; i < count; i++)
-        RenderLevelOneWayAreaIndicator(target, ReadI32(record, REC_ONEWAY_X1 + 4 * i),
-                                       ReadI32(record, REC_ONEWAY_Y1 + 4 * i),
-                                       ReadI32(record, REC_ONEWAY_X2 + 4 * i),
-                                       ReadI32(record, REC_ONEWAY_Y2 + 4 * i),
-                                       (int)ReadU32(record, REC_ONEWAY_DIRECTION + 4 * i),
+        RenderLevelOneWayAreaIndicator(target, LevelReadI32(record, REC_ONEWAY_X1 + 4 * i),
+                                       LevelReadI32(record, REC_ONEWAY_Y1 + 4 * i),
+                                       LevelReadI32(record, REC_ONEWAY_X2 + 4 * i),
+                                       LevelReadI32(record, REC_ONEWAY_Y2 + 4 * i),
+                                       (int)LevelReadU32(record, REC_ONEWAY_DIRECTION + 4 * i),
                                        (int)show);
 }
 
@@ -1240,7 +1255,7 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
     int m = 15 * s, e = 8 * s;
     s64 firstX = (x1 < 0 ? 0 : x1) * (s64)s;
     s64 lastX = (x2 > TERRAIN_MAP_WIDTH - 1 ? TERRAIN_MAP_WIDTH - 1 : x2) * (s64)s;
-    s64 top = (s64)y1 - HIDDEN_ROWS, bottom = (s64)y2 - HIDDEN_ROWS;
+    s64 top = (s64)y1 - LEVEL_HIDDEN_ROWS, bottom = (s64)y2 - LEVEL_HIDDEN_ROWS;
     s64 firstY = (top < 0 ? 0 : top) * s;
     s64 lastY = (bottom > TERRAIN_MAP_HEIGHT - 1 ? TERRAIN_MAP_HEIGHT - 1 : bottom) * s;
     int o = (direction != 0 ? 1 : -1) * ARROW_SCROLL_STEP * oneWayScroll;
@@ -1267,11 +1282,11 @@ void Level::DrawDebugStuff(SDL_Surface* target)
 {
     if (viewRect == NULL || target == NULL)
         return;
-    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    unsigned int count = Count(REC_STEEL_COUNT, LEVEL_MAX_STEEL_AREAS);
     for (unsigned int i = 0; i < count; i++) {
-        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
-        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
-        s64 x = x1 - viewRect->x, y = y1 - HIDDEN_ROWS - viewRect->y;
+        s64 x1 = LevelReadI32(record, REC_STEEL_X1 + 4 * i), y1 = LevelReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = LevelReadI32(record, REC_STEEL_X2 + 4 * i), y2 = LevelReadI32(record, REC_STEEL_Y2 + 4 * i);
+        s64 x = x1 - viewRect->x, y = y1 - LEVEL_HIDDEN_ROWS - viewRect->y;
         s64 w = x2 - x1, h = y2 - y1;
         // Outlines that cannot be told in SDL's 16-bit rectangles are left out.
         if (x < SHRT_MIN || x > SHRT_MAX || y < SHRT_MIN || y > SHRT_MAX || w < 0 || h < 0 ||
@@ -1285,10 +1300,10 @@ void Level::RedrawMetalAreas()
 {
     if (terrainSurface == NULL || record == NULL)
         return;
-    unsigned int count = Count(REC_STEEL_COUNT, MAX_STEEL_AREAS);
+    unsigned int count = Count(REC_STEEL_COUNT, LEVEL_MAX_STEEL_AREAS);
     for (unsigned int i = 0; i < count; i++) {
-        s64 x1 = ReadI32(record, REC_STEEL_X1 + 4 * i), y1 = ReadI32(record, REC_STEEL_Y1 + 4 * i);
-        s64 x2 = ReadI32(record, REC_STEEL_X2 + 4 * i), y2 = ReadI32(record, REC_STEEL_Y2 + 4 * i);
+        s64 x1 = LevelReadI32(record, REC_STEEL_X1 + 4 * i), y1 = LevelReadI32(record, REC_STEEL_Y1 + 4 * i);
+        s64 x2 = LevelReadI32(record, REC_STEEL_X2 + 4 * i), y2 = LevelReadI32(record, REC_STEEL_Y2 + 4 * i);
         s64 firstX = x1 < 0 ? 0 : x1, lastX = x2 - 1 > TERRAIN_MAP_WIDTH - 1 ? TERRAIN_MAP_WIDTH - 1 : x2 - 1;
         s64 firstY = y1 - 2 < 0 ? 0 : y1 - 2;
         s64 lastY = y2 - 1 > TERRAIN_MAP_HEIGHT - 1 ? TERRAIN_MAP_HEIGHT - 1 : y2 - 1;
@@ -1298,8 +1313,8 @@ void Level::RedrawMetalAreas()
                 if (p == 0)
                     continue;
                 unsigned char r, g, b;
-                LevelColourToRGB(ReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
-                utility->SetPixel(terrainSurface, (int)x, (int)y - HIDDEN_ROWS,
+                LevelColourToRGB(LevelReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
+                utility->SetPixel(terrainSurface, (int)x, (int)y - LEVEL_HIDDEN_ROWS,
                                   SDL_MapRGB(terrainSurface->format, r, g, b));
             }
     }

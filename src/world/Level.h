@@ -197,6 +197,7 @@ public:
 
 private:
     unsigned int Count(unsigned int offset, unsigned int capacity);
+    unsigned char* NewRecord();
     void MakeEmptyRecord();
     bool ReadLevelFile(const std::string& path);
     bool ReadArchive(const std::string& levelPath, unsigned char** archive,

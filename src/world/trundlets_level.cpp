@@ -51,24 +51,24 @@ static const int FIXED_POINT = 256; // texture coordinates are texels * 256
 typedef unsigned long long u64;
 typedef long long s64;
 
-unsigned int ReadU32(const unsigned char* data, unsigned int offset)
+unsigned int LevelReadU32(const unsigned char* data, unsigned int offset)
 {
     const unsigned char* p = data + offset;
     return (unsigned int)p[0] | ((unsigned int)p[1] << 8) | ((unsigned int)p[2] << 16) |
            ((unsigned int)p[3] << 24);
 }
 
-int ReadI32(const unsigned char* data, unsigned int offset)
+int LevelReadI32(const unsigned char* data, unsigned int offset)
 {
-    return (int)ReadU32(data, offset);
+    return (int)LevelReadU32(data, offset);
 }
 
-unsigned short ReadU16(const unsigned char* data, unsigned int offset)
+unsigned short LevelReadU16(const unsigned char* data, unsigned int offset)
 {
     return (unsigned short)(data[offset] | (data[offset + 1] << 8));
 }
 
-void WriteI32(unsigned char* data, unsigned int offset, int value)
+void LevelWriteI32(unsigned char* data, unsigned int offset, int value)
 {
     unsigned int v = (unsigned int)value;
     for (int i = 0; i < 4; i++)
@@ -98,7 +98,7 @@ static std::string Describe(const char* format, u64 a, u64 b = 0, u64 c = 0)
 static bool CheckCount(const unsigned char* record, unsigned int offset, unsigned int capacity,
                        const char* what, std::string* fault)
 {
-    unsigned int count = ReadU32(record, offset);
+    unsigned int count = LevelReadU32(record, offset);
     if (count <= capacity)
         return true;
     char line[256];
@@ -111,9 +111,9 @@ static bool CheckKinds(const unsigned char* record, unsigned int countOffset,
                        unsigned int kindOffset, unsigned int kinds, const char* what,
                        std::string* fault)
 {
-    unsigned int count = ReadU32(record, countOffset);
+    unsigned int count = LevelReadU32(record, countOffset);
     for (unsigned int i = 0; i < count; i++) {
-        unsigned int kind = ReadU32(record, kindOffset + 4 * i);
+        unsigned int kind = LevelReadU32(record, kindOffset + 4 * i);
         if (kind >= kinds) {
             char line[256];
             snprintf(line, sizeof line, "%s %u names kind %u, past the %u %s kinds", what, i,
@@ -127,21 +127,21 @@ static bool CheckKinds(const unsigned char* record, unsigned int countOffset,
 
 bool CheckLevelRecord(const unsigned char* record, std::string* fault)
 {
-    if (!CheckCount(record, REC_ENTRANCE_COUNT, MAX_ENTRANCES, "entrances", fault) ||
-        !CheckCount(record, REC_EXIT_COUNT, MAX_EXITS, "exits", fault) ||
-        !CheckCount(record, REC_TRAP_COUNT, MAX_TRAPS, "traps", fault) ||
-        !CheckCount(record, REC_HAZARD_COUNT, MAX_HAZARDS, "hazards", fault) ||
-        !CheckCount(record, REC_UNINTERACTIVE_COUNT, MAX_UNINTERACTIVES,
+    if (!CheckCount(record, REC_ENTRANCE_COUNT, LEVEL_MAX_ENTRANCES, "entrances", fault) ||
+        !CheckCount(record, REC_EXIT_COUNT, LEVEL_MAX_EXITS, "exits", fault) ||
+        !CheckCount(record, REC_TRAP_COUNT, LEVEL_MAX_TRAPS, "traps", fault) ||
+        !CheckCount(record, REC_HAZARD_COUNT, LEVEL_MAX_HAZARDS, "hazards", fault) ||
+        !CheckCount(record, REC_UNINTERACTIVE_COUNT, LEVEL_MAX_UNINTERACTIVES,
                     "uninteractive objects", fault) ||
-        !CheckCount(record, REC_WATER_COUNT, MAX_WATER_AREAS, "water areas", fault) ||
-        !CheckCount(record, REC_STEEL_COUNT, MAX_STEEL_AREAS, "steel areas", fault) ||
-        !CheckCount(record, REC_ONEWAY_COUNT, MAX_ONEWAY_AREAS, "one-way areas", fault))
+        !CheckCount(record, REC_WATER_COUNT, LEVEL_MAX_WATER_AREAS, "water areas", fault) ||
+        !CheckCount(record, REC_STEEL_COUNT, LEVEL_MAX_STEEL_AREAS, "steel areas", fault) ||
+        !CheckCount(record, REC_ONEWAY_COUNT, LEVEL_MAX_ONEWAY_AREAS, "one-way areas", fault))
         return false;
-    return CheckKinds(record, REC_TRAP_COUNT, REC_TRAP_KIND, TRAP_KIND_COUNT, "trap", fault) &&
-           CheckKinds(record, REC_HAZARD_COUNT, REC_HAZARD_KIND, HAZARD_KIND_COUNT, "hazard",
+    return CheckKinds(record, REC_TRAP_COUNT, REC_TRAP_KIND, LEVEL_TRAP_KIND_COUNT, "trap", fault) &&
+           CheckKinds(record, REC_HAZARD_COUNT, REC_HAZARD_KIND, LEVEL_HAZARD_KIND_COUNT, "hazard",
                       fault) &&
            CheckKinds(record, REC_UNINTERACTIVE_COUNT, REC_UNINTERACTIVE_KIND,
-                      UNINTERACTIVE_KIND_COUNT, "uninteractive", fault);
+                      LEVEL_UNINTERACTIVE_KIND_COUNT, "uninteractive", fault);
 }
 
 // Bytes that width x height texels take in their packing.
@@ -155,14 +155,14 @@ static bool ArchiveTexture(const unsigned char* archive, unsigned int archiveLen
                            unsigned int slot, bool sixteenColour, TextureInfo* info,
                            std::string* fault)
 {
-    unsigned int offset = ReadU32(archive, TXA_OFFSETS + 4 * slot);
+    unsigned int offset = LevelReadU32(archive, TXA_OFFSETS + 4 * slot);
     if ((u64)offset + TXA_TEX_TEXELS > archiveLength) {
         *fault = Describe("texture archive: texture %llu at offset %llu reaches past its end "
                           "(%llu bytes)", slot, offset, archiveLength);
         return false;
     }
-    unsigned int width = ReadU32(archive, offset + TXA_TEX_WIDTH);
-    unsigned int height = ReadU32(archive, offset + TXA_TEX_HEIGHT);
+    unsigned int width = LevelReadU32(archive, offset + TXA_TEX_WIDTH);
+    unsigned int height = LevelReadU32(archive, offset + TXA_TEX_HEIGHT);
     u64 bytes = TexelBytes(width, height, sixteenColour);
     if ((u64)offset + TXA_TEX_TEXELS + bytes > archiveLength) {
         char line[256];
@@ -188,8 +188,8 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
     lists->objectsStart = LEVEL_FIXED_SIZE;
 
     if (archive != NULL && archiveLength >= TXA_MIN_SIZE) {
-        unsigned int count16 = ReadU32(archive, TXA_COUNT16);
-        unsigned int count256 = ReadU32(archive, TXA_COUNT256);
+        unsigned int count16 = LevelReadU32(archive, TXA_COUNT16);
+        unsigned int count256 = LevelReadU32(archive, TXA_COUNT256);
         u64 tableEnd = TXA_OFFSETS + 4 * ((u64)count16 + count256);
         if (tableEnd > archiveLength) {
             *fault = Describe("texture archive: %llu + %llu texture offsets reach past its end "
@@ -209,7 +209,7 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
         *fault = "level record shorter than its fixed part";
         return false;
     }
-    u64 counts[2] = {ReadU32(record, REC_EMBEDDED16_COUNT), ReadU32(record, REC_EMBEDDED256_COUNT)};
+    u64 counts[2] = {LevelReadU32(record, REC_EMBEDDED16_COUNT), LevelReadU32(record, REC_EMBEDDED256_COUNT)};
     u64 position = LEVEL_FIXED_SIZE;
     for (int depth = 0; depth < 2; depth++) {
         bool sixteen = (depth == 0);
@@ -220,9 +220,9 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
                 return false;
             }
             unsigned int at = (unsigned int)position;
-            unsigned int length = ReadU32(record, at + EMB_LENGTH);
-            unsigned int width = ReadU32(record, at + EMB_WIDTH);
-            unsigned int height = ReadU32(record, at + EMB_HEIGHT);
+            unsigned int length = LevelReadU32(record, at + EMB_LENGTH);
+            unsigned int width = LevelReadU32(record, at + EMB_WIDTH);
+            unsigned int height = LevelReadU32(record, at + EMB_HEIGHT);
             u64 needed = EMB_TEXELS + TexelBytes(width, height, sixteen);
             if (length < needed) {
                 char line[256];
@@ -266,7 +266,7 @@ static unsigned int ObjectSize(unsigned int type)
 bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
                          unsigned int objectsStart, std::string* fault)
 {
-    unsigned int count = ReadU32(record, REC_OBJECT_COUNT);
+    unsigned int count = LevelReadU32(record, REC_OBJECT_COUNT);
     u64 position = objectsStart;
     for (unsigned int i = 0; i < count; i++) {
         if (position + 4 > recordLength) {
@@ -274,7 +274,7 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
                               "(%llu bytes)", i, count, recordLength);
             return false;
         }
-        unsigned int type = ReadU32(record, (unsigned int)position);
+        unsigned int type = LevelReadU32(record, (unsigned int)position);
         unsigned int size = ObjectSize(type);
         if (size == 0)
             return true; // the walk stops here; nothing after it is read
@@ -331,13 +331,13 @@ static inline void WriteCell(unsigned char* cell, unsigned int flags, unsigned c
 void RenderLevelObject1ToLevel(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT],
                                const unsigned char* object)
 {
-    unsigned int colour = ReadU32(object, OBJ_COLOUR);
+    unsigned int colour = LevelReadU32(object, OBJ_COLOUR);
     if (colour == 0)
         return;
     puts("rendering object to level");
-    unsigned int flags = ReadU32(object, OBJ_FLAGS);
-    int x1 = ReadI32(object, OBJ_X1), y1 = ReadI32(object, OBJ_Y1);
-    int x2 = ReadI32(object, OBJ_X2), y2 = ReadI32(object, OBJ_Y2);
+    unsigned int flags = LevelReadU32(object, OBJ_FLAGS);
+    int x1 = LevelReadI32(object, OBJ_X1), y1 = LevelReadI32(object, OBJ_Y1);
+    int x2 = LevelReadI32(object, OBJ_X2), y2 = LevelReadI32(object, OBJ_Y2);
     if (x1 < 0) x1 = 0;
     if (y1 < 0) y1 = 0;
     if (x2 > TERRAIN_MAP_WIDTH - 1) x2 = TERRAIN_MAP_WIDTH - 1;
@@ -352,15 +352,15 @@ static void RenderTextureObject(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT],
                                 const unsigned char* object, const TextureInfo* texture,
                                 bool sixteenColour)
 {
-    unsigned int flags = ReadU32(object, OBJ_FLAGS);
+    unsigned int flags = LevelReadU32(object, OBJ_FLAGS);
     bool transposed = (flags & FLAG_TRANSPOSED) != 0;
     if (sixteenColour && transposed)
         puts("wow, it got here");
     if (texture == NULL || texture->width == 0 || texture->height == 0)
         return;
 
-    s64 x1 = ReadI32(object, OBJ_X1), y1 = ReadI32(object, OBJ_Y1);
-    s64 x2 = ReadI32(object, OBJ_X2), y2 = ReadI32(object, OBJ_Y2);
+    s64 x1 = LevelReadI32(object, OBJ_X1), y1 = LevelReadI32(object, OBJ_Y1);
+    s64 x2 = LevelReadI32(object, OBJ_X2), y2 = LevelReadI32(object, OBJ_Y2);
     if (x2 > TERRAIN_MAP_WIDTH - 1) x2 = TERRAIN_MAP_WIDTH - 1;
     if (y2 > TERRAIN_MAP_HEIGHT - 1) y2 = TERRAIN_MAP_HEIGHT - 1;
     if (x1 > x2 || y1 > y2)
@@ -370,8 +370,8 @@ static void RenderTextureObject(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT],
     s64 firstX = x1 < 0 ? 0 : x1;
     s64 firstY = y1 < 0 ? 0 : y1;
 
-    s64 uStart = ReadI32(object, OBJ_U_START), vStart = ReadI32(object, OBJ_V_START);
-    s64 uStep = ReadI32(object, OBJ_U_STEP), vStep = ReadI32(object, OBJ_V_STEP);
+    s64 uStart = LevelReadI32(object, OBJ_U_START), vStart = LevelReadI32(object, OBJ_V_START);
+    s64 uStep = LevelReadI32(object, OBJ_U_STEP), vStep = LevelReadI32(object, OBJ_V_STEP);
     s64 W = (s64)texture->width * FIXED_POINT;
     s64 H = (s64)texture->height * FIXED_POINT;
     s64 width = texture->width;
@@ -435,8 +435,8 @@ static const TextureInfo* PickTexture(const std::vector<TextureInfo>& archiveLis
                                       const std::vector<TextureInfo>& embeddedList,
                                       unsigned int field)
 {
-    const std::vector<TextureInfo>& list = (field & CUSTOM_BIT) ? embeddedList : archiveList;
-    unsigned int index = field & INDEX_BITS;
+    const std::vector<TextureInfo>& list = (field & GRAPHIC_CUSTOM_BIT) ? embeddedList : archiveList;
+    unsigned int index = field & GRAPHIC_INDEX_BITS;
     if (index >= list.size())
         return NULL;
     return &list[index];
@@ -452,13 +452,13 @@ void RenderLevel(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT], const unsigned ch
     if (!BuildTextureLists(record, recordLength, archive, archiveLength, &lists, &fault))
         return;
 
-    unsigned int count = ReadU32(record, REC_OBJECT_COUNT);
+    unsigned int count = LevelReadU32(record, REC_OBJECT_COUNT);
     u64 position = lists.objectsStart;
     for (unsigned int i = 0; i < count; i++) {
         if (position + 4 > recordLength)
             break;
         const unsigned char* object = record + position;
-        unsigned int type = ReadU32(object, OBJ_TYPE);
+        unsigned int type = LevelReadU32(object, OBJ_TYPE);
         unsigned int size = ObjectSize(type);
         if (size == 0 || position + size > recordLength)
             break;
@@ -466,12 +466,12 @@ void RenderLevel(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT], const unsigned ch
             RenderLevelObject1ToLevel(terrain, object);
         } else if (type == TYPE_TEXTURE16) {
             const TextureInfo* t =
-                PickTexture(lists.archive16, lists.embedded16, ReadU32(object, OBJ_TEXTURE));
+                PickTexture(lists.archive16, lists.embedded16, LevelReadU32(object, OBJ_TEXTURE));
             RenderLevelObject16ToLevel(terrain, object, t);
         } else {
             puts("rendering a 256 level object");
             const TextureInfo* t =
-                PickTexture(lists.archive256, lists.embedded256, ReadU32(object, OBJ_TEXTURE));
+                PickTexture(lists.archive256, lists.embedded256, LevelReadU32(object, OBJ_TEXTURE));
             RenderLevelObject256ToLevel(terrain, object, t);
         }
         position += size;

@@ -11,7 +11,7 @@
 // Terrain map: column by column, cell (x, y) at terrain[x][y].
 const int TERRAIN_MAP_WIDTH = 1600;   // level pixels
 const int TERRAIN_MAP_HEIGHT = 168;   // level pixels, the top 8 rows hidden
-const int HIDDEN_ROWS = 8;            // level rows above the visible level
+const int LEVEL_HIDDEN_ROWS = 8;            // level rows above the visible level
 
 const unsigned int LEVEL_FIXED_SIZE = 16292;       // bytes of the fixed part
 const unsigned int LEVEL_RECORD_CAPACITY = 4194304; // bytes of the in-memory record
@@ -83,29 +83,29 @@ enum LevelRecordOffset {
 const int REC_NAME_LENGTH = 96;
 const int REC_RATING_LENGTH = 16;
 const int REC_ARCHIVE_NAME_LENGTH = 32;
-const unsigned int MAX_ENTRANCES = 16;
-const unsigned int MAX_EXITS = 16;
-const unsigned int MAX_WATER_AREAS = 16;
-const unsigned int MAX_TRAPS = 64;
-const unsigned int MAX_HAZARDS = 64;
-const unsigned int MAX_UNINTERACTIVES = 64;
-const unsigned int MAX_STEEL_AREAS = 64;
-const unsigned int MAX_ONEWAY_AREAS = 64;
-const unsigned int TRAP_KIND_COUNT = 16;
-const unsigned int HAZARD_KIND_COUNT = 8;
-const unsigned int UNINTERACTIVE_KIND_COUNT = 26;
-const unsigned int TOOL_COUNT = 8;
+const unsigned int LEVEL_MAX_ENTRANCES = 16;
+const unsigned int LEVEL_MAX_EXITS = 16;
+const unsigned int LEVEL_MAX_WATER_AREAS = 16;
+const unsigned int LEVEL_MAX_TRAPS = 64;
+const unsigned int LEVEL_MAX_HAZARDS = 64;
+const unsigned int LEVEL_MAX_UNINTERACTIVES = 64;
+const unsigned int LEVEL_MAX_STEEL_AREAS = 64;
+const unsigned int LEVEL_MAX_ONEWAY_AREAS = 64;
+const unsigned int LEVEL_TRAP_KIND_COUNT = 16;
+const unsigned int LEVEL_HAZARD_KIND_COUNT = 8;
+const unsigned int LEVEL_UNINTERACTIVE_KIND_COUNT = 26;
+const unsigned int LEVEL_TOOL_COUNT = 8;
 
 // Bit 31 of a graphic id or texture field: custom folder / embedded texture.
-const unsigned int CUSTOM_BIT = 0x80000000u;
-const unsigned int INDEX_BITS = 0x7FFFFFFFu;
+const unsigned int GRAPHIC_CUSTOM_BIT = 0x80000000u;
+const unsigned int GRAPHIC_INDEX_BITS = 0x7FFFFFFFu;
 
 // Little-endian reads from a buffer; the caller guarantees offset + size lies
 // inside it (the fixed part is always inside the record buffer).
-unsigned int ReadU32(const unsigned char* data, unsigned int offset);
-int ReadI32(const unsigned char* data, unsigned int offset);
-unsigned short ReadU16(const unsigned char* data, unsigned int offset);
-void WriteI32(unsigned char* data, unsigned int offset, int value);
+unsigned int LevelReadU32(const unsigned char* data, unsigned int offset);
+int LevelReadI32(const unsigned char* data, unsigned int offset);
+unsigned short LevelReadU16(const unsigned char* data, unsigned int offset);
+void LevelWriteI32(unsigned char* data, unsigned int offset, int value);
 
 // 5-bit channel of a level colour to 8 bits: floor(ch * 255 / 31).
 unsigned char LevelColourChannel(unsigned int channel5);

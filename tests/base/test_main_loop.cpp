@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "screens/MainForm.h"
@@ -15,6 +18,8 @@
 namespace {
 
 const int kFramesBeforeEscape = 5;
+const int kEscapeAttempts = 100;    // 10 s in all: a stuck loop fails the test
+const int kEscapeIntervalMs = 100;
 
 int framesDrawn = 0;
 std::vector<int> keysHandled;
@@ -88,20 +93,35 @@ TEST(MainLoop, RunsFramesAndLeavesThroughEscape)
 
 TEST(MainLoop, ProgramOpensItsWindowAndEscapeEndsItWithStatusZero)
 {
+    char pattern[] = "/tmp/trundlets_main_loop_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    std::string folder = pattern;
+    std::string savePath = folder + "/.TSDLSave";
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Escape reaches the stand-in root screen once the loop polls.
+        // The title screen takes keys only once its start-up fade-in is
+        // over, so Escape is pressed again and again until one lands.
+        setenv("USERPROFILE", folder.c_str(), 1);
         SDL_Init(SDL_INIT_VIDEO);
+        std::thread([] {
+            for (int i = 0; i < kEscapeAttempts; i++) {
+                PushKey(SDLK_ESCAPE, SDL_KEYDOWN);
+                SDL_Delay(kEscapeIntervalMs);
+            }
+        }).detach();
         std::string w[] = {"trundlets", "-bpp", "32", "-sound", "0"};
         char* argv[] = {&w[0][0], &w[1][0], &w[2][0], &w[3][0], &w[4][0]};
-        PushKey(SDLK_ESCAPE, SDL_KEYDOWN);
         _exit(SDL_main(5, argv));
     }
     int status = -1;
     ASSERT_EQ(child, waitpid(child, &status, 0));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status));
+    // Escape on the title screen leaves through the save.
+    EXPECT_EQ(0, access(savePath.c_str(), R_OK));
+    unlink(savePath.c_str());
+    rmdir(folder.c_str());
 }
 
 TEST(MainLoop, FullScreenToggleKeepsAUsableScreen)

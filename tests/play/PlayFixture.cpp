@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <ftw.h>
 #include <unistd.h>
 
 #include "catalogue/LevelLoader.h"
@@ -16,6 +17,20 @@
 
 namespace {
 std::string fixtureFolder;
+pid_t fixtureOwner = 0; // the process that made the folder removes it
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return remove(path);
+}
+
+void RemoveFixtureFolder()
+{
+    if (!fixtureFolder.empty() && getpid() == fixtureOwner) {
+        if (chdir("/") == 0)
+            nftw(fixtureFolder.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+}
 
 struct MaskRect {
     int x, y, w, h;
@@ -103,6 +118,8 @@ std::string PlayFixtureEnter()
     if (chdir(name) != 0 || !MakeData())
         return "";
     fixtureFolder = name;
+    fixtureOwner = getpid();
+    atexit(RemoveFixtureFolder);
     return fixtureFolder;
 }
 

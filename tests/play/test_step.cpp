@@ -16,6 +16,15 @@ namespace {
 const int INTRO = 35;
 const DataBuffer::NetData NONE = {DataBuffer::NET_NONE, DataBuffer::NET_NONE};
 
+// A walker of the given side in a slot, on the floor.
+void PlaceWalker(Game* game, int slot, int player)
+{
+    Trundlet* t = game->trundlets[slot];
+    t->SetAlive(1000, FIXTURE_STANDING_Y);
+    t->SetPlayerNum(player);
+    t->SetToWalker();
+}
+
 class StepTest : public ::testing::Test {
 protected:
     Game* game;
@@ -304,6 +313,27 @@ TEST_F(StepTest, FallingBelowRow158Dies)
     EXPECT_GE(t->position->y, 158 * 2);
 }
 
+TEST_F(StepTest, LeavingTheLevelSidewaysDies)
+{
+    // Walkers turn at the level's sides (off-surface terrain is solid), so
+    // only a trundlet placed beyond them is outside: x below 0 or at least
+    // 1600 x zoom.
+    struct Case {
+        int x;
+        bool dies;
+    } cases[] = {{-2, true}, {0, false}, {3188, false}, {3200, true}};
+    for (const Case& c : cases) {
+        PlayFixtureLoad(game, PlayFixtureWrite(PlayFixtureFlatLevel(0), "edge"));
+        PlayFixtureSteps(game, INTRO);
+        game->timeRemaining = 1000;
+        PlaceWalker(game, 3, 1);
+        game->trundlets[3]->position->x = c.x;
+        game->trundlets[3]->state = STATE_FALLING | STATE_FACING_LEFT;
+        Step();
+        EXPECT_EQ(c.dies, game->trundlets[3]->state == 0) << "x " << c.x;
+    }
+}
+
 TEST_F(StepTest, ClockAtNormalAndSuperSpeed)
 {
     struct Case {
@@ -364,15 +394,6 @@ TEST_F(StepTest, TwoPlayerViewStartsAQuarterViewFurtherLeft)
     int one = game->statusPanel->viewport.x;
     PlayFixtureLoad2(game, path, 0);
     EXPECT_EQ(one - 80, game->statusPanel->viewport.x);
-}
-
-// A walker of the given side in a slot, on the floor.
-void PlaceWalker(Game* game, int slot, int player)
-{
-    Trundlet* t = game->trundlets[slot];
-    t->SetAlive(1000, FIXTURE_STANDING_Y);
-    t->SetPlayerNum(player);
-    t->SetToWalker();
 }
 
 TEST_F(StepTest, PeerRecordsOutsideTheSendersRightsChangeNothing)

@@ -376,8 +376,12 @@ TEST(LevelRoundTrip, FieldsTerrainAndHitTestsComeBack)
     EXPECT_EQ(2, level->terrain[320][120]) << "embedded texture";
     EXPECT_EQ(0, level->terrain[400][120]);
 
-    // Terrain surface: every cell is a 2 x 2 block of its palette colour.
+    // Terrain surface: 32-bit, black as colour key, every cell a 2 x 2
+    // block of its palette colour.
     SDL_Surface* t = level->GetBackground();
+    EXPECT_EQ(32, t->format->BitsPerPixel);
+    EXPECT_TRUE((t->flags & SDL_SRCCOLORKEY) != 0);
+    EXPECT_EQ(0u, t->format->colorkey);
     unsigned int brown = MappedColour(t, writer.terrainPalette[1]);
     EXPECT_EQ(brown, PixelAt(t, 0, (167 - 8) * 2));
     EXPECT_EQ(brown, PixelAt(t, 1, (167 - 8) * 2 + 1));
@@ -404,6 +408,21 @@ TEST(LevelRoundTrip, FieldsTerrainAndHitTestsComeBack)
     for (int x = 0; x < 3200; x += 5)
         for (int y = 0; y < 336; y += 3)
             ASSERT_EQ(PixelAt(level->pristineBackground, x, y), PixelAt(t, x, y));
+}
+
+TEST(LevelRoundTrip, LaterLoadsReuseTheSurfaces)
+{
+    LevelWorld world;
+    world.Load(FullLevel());
+    SDL_Surface* terrain = world.level->GetBackground();
+    SDL_Surface* pristine = world.level->pristineBackground;
+    SDL_Surface* preview = world.level->GetLevelPreview();
+    world.LoadPath("no such level");
+    world.Load(BasicLevel());
+    EXPECT_EQ(terrain, world.level->GetBackground());
+    EXPECT_EQ(pristine, world.level->pristineBackground);
+    EXPECT_EQ(preview, world.level->GetLevelPreview());
+    EXPECT_EQ(0u, PixelAt(terrain, 10, 318)) << "the earlier level's terrain is gone";
 }
 
 TEST(LevelRoundTrip, ReRenderBackgroundUndoesDigging)
@@ -585,12 +604,12 @@ TEST(LevelHomes, SwapFlagsExchangesPlacesAndHomesAndTwiceRestores)
     l->SwapFlags();
     EXPECT_EQ(0, l->blueHomeExit);
     EXPECT_EQ(1, l->greenHomeExit);
-    EXPECT_EQ(900, ReadI32(l->record, LVL_UNINTERACTIVE_X));
-    EXPECT_EQ(102, ReadI32(l->record, LVL_UNINTERACTIVE_Y));
-    EXPECT_EQ(510, ReadI32(l->record, LVL_UNINTERACTIVE_X + 4));
+    EXPECT_EQ(900, LevelReadI32(l->record, LVL_UNINTERACTIVE_X));
+    EXPECT_EQ(102, LevelReadI32(l->record, LVL_UNINTERACTIVE_Y));
+    EXPECT_EQ(510, LevelReadI32(l->record, LVL_UNINTERACTIVE_X + 4));
     l->SwapFlags();
     EXPECT_EQ(1, l->blueHomeExit);
-    EXPECT_EQ(510, ReadI32(l->record, LVL_UNINTERACTIVE_X));
+    EXPECT_EQ(510, LevelReadI32(l->record, LVL_UNINTERACTIVE_X));
 }
 
 TEST(LevelHomes, DistanceHelperTruncates)

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "levels/LevelSource.h"
@@ -97,34 +96,6 @@ std::string PlanLineText(const PlanLine& line) {
     if (line.step != PLAN_NO_VALUE) o << " step " << line.step;
     if (line.walking) o << " walking";
     return o.str();
-}
-
-bool ReadReplay(const std::string& path, std::vector<ReplayAction>* out, std::string* error) {
-    std::ifstream in(path.c_str());
-    if (!in) {
-        *error = path + ": cannot be read";
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        size_t hash = line.find('#');
-        if (hash != std::string::npos) line = line.substr(0, hash);
-        std::istringstream words(line);
-        ReplayAction a;
-        std::string extra;
-        if (!(words >> a.step)) continue;
-        if (!(words >> a.action >> a.slot) || (words >> extra) || a.action < 0 || a.action > NUKE_ACTION ||
-            a.slot < 0 || a.slot > 159 || a.step < 0) {
-            char where[32];
-            snprintf(where, sizeof where, ":%d", number);
-            *error = path + where + ": expected 'step action slot'";
-            return false;
-        }
-        out->push_back(a);
-    }
-    return true;
 }
 
 bool WriteReplay(const std::string& path, const std::vector<ReplayAction>& actions,

@@ -37,9 +37,7 @@ struct ReplayAction {
     int slot;
 };
 
-// Reads a replay ("step action slot" lines, # comments). False with a
-// message on a bad line.
-bool ReadReplay(const std::string& path, std::vector<ReplayAction>* out, std::string* error);
+// Writes a replay: the header text, then one "step action slot" line per action.
 bool WriteReplay(const std::string& path, const std::vector<ReplayAction>& actions,
                  const std::string& header);
 

@@ -72,6 +72,7 @@ class Level:
         self.cost = 0          # steps the plan's route takes, roughly
         self.losses = 0        # trundlets the plan gives up (blockers, bombers)
         self.surfaces = []
+        self.scenery_lines = []    # terrain beyond the course's ends
         self.leftward = False      # the course will be mirrored to run leftward
         self.ground_texture = rng.choice([TEX_STRATA, TEX_GRAIN, TEX_PEBBLES])
         self.block_texture = rng.choice([TEX_BRICKS, TEX_CRACKS, TEX_CRYSTALS, TEX_GRAIN])
@@ -94,6 +95,10 @@ class Level:
     def erase(self, x1, y1, x2, y2):
         self.lines.append(("erase", x1, y1, x2, y2))
 
+    def note(self, text):
+        """A comment line among the terrain statements, for the reader."""
+        self.lines.append(("#", text))
+
     def plan(self, slot, skill, facing=None, x=None, extra=""):
         self.plans.append([slot, skill, facing, x, extra])
         if skill != "nuke":
@@ -115,6 +120,7 @@ class Level:
         """A wall that turns trundlets at the course's start; its overhang
         turns climbers back before they get over it."""
         top = max(0, self.floor - height)
+        self.note("the wall behind the entrance, with an overhang against climbers")
         self.block(self.x, top, self.x + 7, self.floor - 1)
         self.block(self.x + 8, top, self.x + 15, top + 5)
         self.ground(self.x, self.x + 7, self.floor)
@@ -133,6 +139,7 @@ class Level:
     def finish(self):
         self.flat(40, bumpy=False)
         self.exit = (self.x - 20, self.floor - EXIT_RAISE)
+        self.note("the wall behind the exit")
         self.ground(self.x, self.x + 7, self.floor)
         top = max(0, self.floor - 50)
         self.block(self.x, top, self.x + 7, self.floor - 1)
@@ -146,6 +153,7 @@ class Level:
         leftward course are one stroke thick."""
         h = height or self.rng.randint(14, 30)
         t = thick or (self.rng.randint(5, 6) if self.leftward else self.rng.randint(8, 24))
+        self.note("a wall to bash through" + (", steel above the tunnel" if steel_rim else ""))
         self.block(self.x, self.floor - h, self.x + t - 1, self.floor - 1)
         self.ground(self.x, self.x + t - 1, self.floor)
         if steel_rim:
@@ -155,9 +163,24 @@ class Level:
         self.x += t
         self.cost += t * 5 + 40
 
+    def bomb_wall(self, slot=0):
+        """A wall of steel-hard rock that only a blast opens: the bomber is
+        set going a hundred steps' walk before the wall, so that it stops
+        against the wall as its count runs out."""
+        h = self.rng.randint(12, 18)
+        t = self.rng.randint(6, 9)
+        self.note("a wall to blow open")
+        self.block(self.x, self.floor - h, self.x + t - 1, self.floor - 1)
+        self.ground(self.x, self.x + t - 1, self.floor)
+        self.plan(slot, "bomber", "right", self.x - 101, "walking")
+        self.losses += 1
+        self.x += t
+        self.cost += 160
+
     def climb_wall(self, height=None, thick=8):
         """A wall only a climber gets over (for the one who works ahead)."""
         h = height or self.rng.randint(20, 40)
+        self.note("a wall to climb")
         self.block(self.x, self.floor - h, self.x + thick - 1, self.floor - 1)
         self.ground(self.x, self.x + thick - 1, self.floor)
         self.x += thick
@@ -173,6 +196,7 @@ class Level:
         f2 = min(self.floor + t + d, 146)
         d = f2 - self.floor - t
         x0 = self.x
+        self.note("a floor to %s through, with a lower floor below" % ("dig" if skill == "digger" else "blow a hole"))
         if back:
             self.erase(x0 - back, self.floor + t, x0 - 1, f2 - 1)
         self.block(x0, self.floor, x0 + n - 1, self.floor + t - 1, self.ground_texture)
@@ -195,6 +219,7 @@ class Level:
         """A thick block on a ledge: mine down through it to the lower ground."""
         w = width or self.rng.randint(16, 30)
         h = height or self.rng.randint(14, 26)
+        self.note("a ledge to mine down through" + (", arrows against bashers" if oneway else ""))
         self.block(self.x, self.floor - h, self.x + w - 1, self.floor - 1)
         self.ground(self.x - 6, self.x + w - 1, self.floor)
         if oneway:
@@ -211,6 +236,7 @@ class Level:
         """A step too high to walk: build a staircase up it."""
         h = height or self.rng.randint(7, 10)
         run = 2 * h + 8
+        self.note("a step too high to walk: build up it")
         self.flat(run, bumpy=False)
         self.plan(slot, "builder", "right", self.x - run + 2, "walking")
         self.floor -= h
@@ -222,6 +248,7 @@ class Level:
         walking back can pass under the bricks into the gap."""
         g = gap or self.rng.randint(10, 16)
         x0 = self.x
+        self.note("a gap over %s: build across" % {"water": "water", "hazard": "a hazard", "pit": "a deep pit"}[kind])
         if kind == "water":
             self.ground(x0, x0 + g - 1, min(self.floor + 18, 150))
             self.objects.append(("water", x0 - 2, x0 + g + 1, self.floor + 12))
@@ -239,6 +266,7 @@ class Level:
         """A trap on the ground: build a staircase over it. The ground rises
         past the trap, so nobody walking back reaches it under the stairs."""
         x0 = self.x
+        self.note("a trap on the ground: build over it")
         self.ground(x0, x0 + 25, self.floor)
         self.objects.append(("trap", self.rng.randrange(TRAP_PICTURES), x0 + 16, self.floor))
         self.plan(slot, "builder", "right", x0 - 2, "walking")
@@ -250,6 +278,7 @@ class Level:
     def cliff(self, depth=None):
         """A drop too deep to survive: floaters only."""
         d = depth or self.rng.randint(70, 90)
+        self.note("a drop too deep to survive without floating")
         self.floor = min(self.floor + d, 146)
         self.ground(self.x, self.x + 30, self.floor)
         self.x += 30
@@ -259,11 +288,29 @@ class Level:
         """Closes the pen round the entrance; returns the wall's x."""
         h = height or self.rng.randint(18, 30)
         thick = thick or (5 if self.leftward else 8)
+        self.note("the pen's wall")
         wx = self.x
         self.block(wx, self.floor - h, wx + thick - 1, self.floor - 1)
         self.ground(wx, wx + thick - 1, self.floor)
         self.x += thick
         return wx
+
+    def scenery(self, x1, x2, base):
+        """Hills and crags beyond the ends of the course, which no trundlet
+        reaches: they give the level its shape without changing the puzzle."""
+        x = x1
+        while x < x2 - 8:
+            w = min(x2 - x, self.rng.randint(90, 280))
+            peak = self.rng.randint(8, 48)
+            top = max(4, base - peak)
+            steps = self.rng.randint(2, 4)
+            for k in range(steps):
+                inset = w * k // (2 * steps)
+                y = base - (base - top) * (k + 1) // steps
+                self.scenery_lines.append(("texture", self.ground_texture if k % 2 == 0 else self.block_texture,
+                                   x + inset, y, x + w - 1 - inset, BOTTOM) +
+                                  (() if k % 2 == 0 else ("shade", SHADE_B)))
+            x += w
 
     def decorate(self, count):
         """Decorations stand on the ground; they do nothing to the trundlets."""
@@ -275,15 +322,22 @@ class Level:
             self.objects.append(("decor", self.rng.choice(DECOR_PICTURES), self.rng.randint(x1 + 6, x2 - 6), top))
 
     # output -----------------------------------------------------------------
-    def mirror(self):
+    def mirror_of_lines(self, source):
         m = WIDTH - 1
         lines = []
-        for (k, *a) in self.lines:
-            if k in ("rect", "erase"):
+        for (k, *a) in source:
+            if k == "#":
+                lines.append((k,) + tuple(a))
+            elif k in ("rect", "erase"):
                 lines.append((k, m - a[2], a[1], m - a[0], a[3]) + tuple(a[4:]))
-            else:  # texture: index, then the corners
+            else:
                 lines.append((k, a[0], m - a[3], a[2], m - a[1], a[4]) + tuple(a[5:]))
-        self.lines = lines
+        return lines
+
+    def mirror(self):
+        m = WIDTH - 1
+        self.lines = self.mirror_of_lines(self.lines)
+        self.scenery_lines = self.mirror_of_lines(self.scenery_lines)
         objs = []
         for o in self.objects:
             k = o[0]
@@ -324,10 +378,19 @@ class Level:
         for (x, y) in self.entrances:
             out.append("entrance %d %d" % (x, y))
         out.append("exit %d %d" % self.exit)
+        if self.objects:
+            out.append("# objects")
         for o in self.objects:
             out.append(" ".join(str(v) for v in o))
+        out.append("# the course, from the entrance on")
         for l in self.lines:
             out.append(" ".join(str(v) for v in l))
+        if self.scenery_lines:
+            out.append("# scenery beyond the ends of the course")
+        for l in self.scenery_lines:
+            out.append(" ".join(str(v) for v in l))
+        if self.plans:
+            out.append("# how it is solved (trundlets_levelsolve turns this into the .sol replay)")
         for (slot, skill, facing, x, extra) in self.plans:
             words = ["plan", str(slot), skill]
             if facing:
@@ -345,7 +408,7 @@ def slug(name):
 # Obstacles that the trundlets walking behind the worker survive while the
 # work goes on (they turn at walls, drop into a dug hole); the others need
 # the crowd kept back in a pen until the way is made.
-CROWD_SAFE = {"wall", "dig", "mine", "step", "flat", "mine-oneway", "dig-steel", "wall-steel"}
+CROWD_SAFE = {"wall", "dig", "mine", "step", "flat", "mine-oneway", "dig-steel", "wall-steel", "bomb-wall"}
 
 
 def add_obstacle(lv, token, slot=0):
@@ -372,6 +435,8 @@ def add_obstacle(lv, token, slot=0):
         lv.bridge(slot, kind="hazard")
     elif token == "trap":
         lv.trap_ahead(slot)
+    elif token == "bomb-wall":
+        lv.bomb_wall(slot)
     elif token == "flat":
         lv.flat(rng.randint(30, 80))
     else:
@@ -379,7 +444,7 @@ def add_obstacle(lv, token, slot=0):
 
 
 def compose(seed, theme, name, layout, recipe, trundlets, slack, rate, rating,
-            mirror=False, entrances=1, spare=None, tightness=2.0, comment=""):
+            mirror=False, entrances=1, spare=None, tightness=2.0, comment="", gaps=(30, 110)):
     """Builds one level from a layout and a list of obstacles."""
     rng = random.Random(seed)
     # Room for every descent the recipe makes, and every climb.
@@ -418,8 +483,10 @@ def compose(seed, theme, name, layout, recipe, trundlets, slack, rate, rating,
         lead = 1
     last_unsafe = -1
     for token in recipe:
-        lv.flat(rng.randint(16, 60))
+        lv.flat(rng.randint(*gaps) + (110 if token == "bomb-wall" else 0))
         add_obstacle(lv, token, lead)
+        if token == "bomb-wall":
+            lead += 1   # the bomber is gone: the next one works on
         if token not in CROWD_SAFE:
             last_unsafe = len(lv.plans) - 1
     if pen_x is not None:
@@ -433,7 +500,12 @@ def compose(seed, theme, name, layout, recipe, trundlets, slack, rate, rating,
         lv.ground(x0 - 40, x0 - 1, 150)
         lv.objects.append(("water", x0 - 44, x0 + 2, 142))
         mirror = True
-    lv.decorate(rng.randint(0, 3))
+    left_end = lv.origin - (60 if layout == "turn" else 0)
+    if left_end > 20:
+        lv.scenery(0, left_end - 1, min(150, lv.floor + rng.randint(-10, 20)))
+    if lv.x < WIDTH - 20:
+        lv.scenery(lv.x, WIDTH - 1, min(150, lv.floor + rng.randint(-10, 10)))
+    lv.decorate(rng.randint(1, 4))
     if mirror:
         lv.mirror()
     if layout == "turn":
@@ -446,6 +518,25 @@ def compose(seed, theme, name, layout, recipe, trundlets, slack, rate, rating,
     minutes = max(1, int(steps * tightness / 1020 + 0.999))
     save = max(1, trundlets - lv.losses - slack)
     return lv.text(trundlets, save, rate, minutes, rating, spare, comment)
+
+
+def won_at(folder, index):
+    """The step at which the level's current solution wins, if it has one."""
+    if not os.path.isdir(folder):
+        return None
+    for f in os.listdir(folder):
+        if f.startswith("%02d_" % index) and f.endswith(".sol"):
+            for line in open(os.path.join(folder, f)):
+                if line.startswith("# won at step "):
+                    return int(line.split()[4])
+    return None
+
+
+def fit_clock(text, win_step, margin):
+    """Minutes just enough for the solution's win, with the pack's margin."""
+    import re
+    minutes = max(1, int(win_step * margin / 1020.0 + 0.999))
+    return re.sub(r"\nminutes \d+\n", "\nminutes %d\n" % minutes, text)
 
 
 def write(folder, index, name, text):
@@ -547,9 +638,16 @@ def hand_pack(pack_index, table):
     return levels
 
 
-# Later packs: recipes drawn from templates, harder with the pack.
+# Later packs: recipes drawn from templates, harder with the pack. Steel,
+# water, one-way areas, traps and hazards come in pack by pack.
 UNSAFE = ["bridge", "bridge-water", "bridge-hazard", "trap"]
-SAFE = ["wall", "dig", "mine", "step", "wall-steel", "dig-steel", "mine-oneway"]
+SAFE = ["wall", "dig", "mine", "step", "wall-steel", "dig-steel", "mine-oneway", "bomb-wall"]
+FIRST_PACK = {"bomb-wall": 4, "wall-steel": 3, "bridge-water": 4, "mine-oneway": 5, "trap": 6, "dig-steel": 7,
+              "bridge-hazard": 7}
+
+
+def offered(tokens, pack_index):
+    return [t for t in tokens if FIRST_PACK.get(t, 0) <= pack_index]
 LAYOUTS = ["open", "open", "pen", "pen", "turn", "climbers", "cliff", "bombfloor", "digfloor"]
 WORDS_A = ["Quiet", "Crooked", "Hidden", "Broken", "Narrow", "Windy", "Hollow", "Silent", "Lost",
            "Tangled", "High", "Low", "Bitter", "Sunken", "Steep", "Shifting", "Frozen", "Burning",
@@ -558,6 +656,24 @@ WORDS_A = ["Quiet", "Crooked", "Hidden", "Broken", "Narrow", "Windy", "Hollow", 
 WORDS_B = ["Pass", "Ledge", "Gully", "Crossing", "Steps", "Hollow", "Shelf", "Gate", "Drop",
            "Ridge", "Tunnel", "Bend", "Climb", "Vault", "Cut", "Basin", "Walk", "Spur", "Rim",
            "Chute", "Stair", "Den", "Channel", "Terrace", "Gap", "Run", "Trail", "Lock", "Door", "Way"]
+
+
+# Level code 181 (pack 6, index 1) is played at super speed: the game steps
+# on every display frame and a clock second lasts four times as many steps.
+# It gets the level that suits it: a long run across the whole canyon with
+# many trundlets at a fast rate and six jobs spread out along the way, each
+# to be done in passing while the stream keeps coming.
+SUPER_SPEED = (6, 1)
+
+
+def marathon(pack_index):
+    # The plan wins in about 2500 steps: four minutes at normal speed, and
+    # the super-speed clock gives four times as many steps.
+    import re
+    return re.sub(r"\nminutes \d+\n", "\nminutes 4\n", compose(6001, "stone", "Marathon", "open", ["wall", "dig", "step", "mine", "wall", "dig"],
+                   50, 5, 80, RATINGS[pack_index], False, 1, {"builder": 1, "basher": 1}, 1.6,
+                   comment="The super-speed level (code 181): a long run, a fast stream, jobs along the way.",
+                   gaps=(110, 160)))
 
 
 def load_variants(root):
@@ -574,14 +690,18 @@ def load_variants(root):
 
 
 VARIANTS = {}
+USED_NAMES = set(n[0] for n in MEADOW + BURROW) | {"Marathon"}
 
 
 def drawn_pack(pack_index):
     pack = PACKS[pack_index]
     own, other = PACK_THEMES[pack]
     levels = []
-    names = set()
+    names = USED_NAMES
     for i in range(30):
+        if (pack_index, i) == SUPER_SPEED:
+            levels.append((i, "Marathon", marathon(pack_index)))
+            continue
         v = VARIANTS.get((pack, i), 0)
         rng = random.Random(7919 * pack_index + 104729 * i + 15485863 * v)
         # Difficulty from 0 to 1 across all drawn packs, rising within each.
@@ -592,12 +712,12 @@ def drawn_pack(pack_index):
         descents = 0
         for k in range(count):
             if layout == "pen" and k == 0:
-                recipe.append(rng.choice(UNSAFE))
+                recipe.append(rng.choice(offered(UNSAFE, pack_index)))
             elif layout == "pen" and rng.random() < 0.3:
-                recipe.append(rng.choice(UNSAFE))
+                recipe.append(rng.choice(offered(UNSAFE, pack_index)))
             else:
                 # Room below for at most two descents, none under a cliff.
-                choices = [t for t in SAFE if not (t.startswith(("dig", "mine")) and
+                choices = [t for t in offered(SAFE, pack_index) if not (t.startswith(("dig", "mine")) and
                                                    (descents >= 2 or layout == "cliff"))]
                 token = rng.choice(choices)
                 descents += token.startswith(("dig", "mine"))
@@ -608,9 +728,11 @@ def drawn_pack(pack_index):
         trundlets = 10 + int(d * 10) + rng.randint(0, 4)
         slack = max(0, int((1 - d) * 4) + rng.randint(0, 1))
         rate = rng.randint(35 + int(d * 20), 55 + int(d * 30))
-        name = "%s %s" % (WORDS_A[(i + pack_index * 11) % 30], WORDS_B[(i * 7 + pack_index * 3) % 30])
+        a, b = (i + pack_index * 11) % 30, (i * 7 + pack_index * 3) % 30
+        name = "%s %s" % (WORDS_A[a], WORDS_B[b])
         while name in names:
-            name += " II"
+            b = (b + 1) % 30
+            name = "%s %s" % (WORDS_A[a], WORDS_B[b])
         names.add(name)
         theme = own if i % 3 != 1 else other
         tight = 2.0 - d * 0.6
@@ -624,12 +746,122 @@ def drawn_pack(pack_index):
     return levels
 
 
+# Two-player levels: mirror images about the middle, so both sides meet the
+# same course. Host (blue) trundlets start walking right, guest (green) ones
+# left; the tweak table turns both sides round in levels 7 and 9 and swaps
+# the homes in levels 7, 9-13, 17 and 18. Each level's flags are placed so
+# that with its tweak applied the game is as the design says: "home" when
+# each side's trundlets set off towards their own home, "away" when they set
+# off towards the other side's home and must be turned round first.
+SWAPPED = {7, 9, 10, 11, 12, 13, 17, 18}
+TURNED = {7, 9}
+FLAG_GREEN, FLAG_BLUE = 0, 1
+TWO_PLAYER = [
+    # (name, theme, one centre entrance or two, mode, obstacles)
+    ("Head to head", "soil", 1, "home", ["wall"]),
+    ("Crossroads", "forest", 2, "home", ["dig"]),
+    ("Wrong way round", "stone", 1, "away", ["wall"]),
+    ("Two towers", "brick", 2, "home", ["step", "wall"]),
+    ("Steal them", "ice", 1, "away", ["dig"]),
+    ("Underpass", "crystal", 2, "home", ["dig", "wall"]),
+    ("Turnabout", "volcanic", 1, "away", ["mine"]),
+    ("About face", "soil", 1, "home", ["wall", "step"]),
+    ("Meeting point", "stone", 2, "away", ["wall"]),
+    ("Back to back", "forest", 2, "home", ["mine", "wall"]),
+    ("Switched homes", "brick", 1, "home", ["dig", "step"]),
+    ("Mirror moat", "ice", 1, "home", ["bridge-water"]),
+    ("Flag swap", "crystal", 2, "home", ["wall", "dig"]),
+    ("Changing rooms", "volcanic", 1, "home", ["step", "mine"]),
+    ("Tug of war", "soil", 1, "away", ["wall", "wall"]),
+    ("Deep divide", "stone", 2, "home", ["dig", "dig"]),
+    ("No man's land", "forest", 1, "away", ["step"]),
+    ("Exchange", "brick", 2, "home", ["mine", "dig"]),
+    ("Swapped steel", "ice", 1, "home", ["wall-steel", "dig"]),
+    ("Final round", "crystal", 2, "away", ["wall", "dig", "step"]),
+]
+
+
+def two_player(index, name, theme, entrance_count, mode, recipe):
+    rng = random.Random(50000 + index)
+    down = sum(34 if t.startswith("dig") else 26 if t.startswith("mine") else 0 for t in recipe)
+    up = sum(10 for t in recipe if t == "step") + sum(7 for t in recipe if t.startswith("bridge"))
+    lv = Level(rng, theme, name, floor=max(60, min(130, 140 - down + up)))
+    middle = WIDTH // 2
+    # The right half, from the middle outwards; the left half is its mirror.
+    lv.x = middle
+    lv.flat(40 if entrance_count == 2 else 20, bumpy=False)
+    drop = 14
+    if entrance_count == 1:
+        entrances = [(middle - 3, lv.floor - TRUNDLET_H - drop)]
+    else:
+        # The host takes entrance 0 (left of the middle), the guest entrance 1.
+        entrances = [(middle - 30 - 3, lv.floor - TRUNDLET_H - drop), (middle + 30 - 3, lv.floor - TRUNDLET_H - drop)]
+    for token in recipe:
+        lv.flat(rng.randint(60, 150))
+        if token.startswith("bridge"):
+            # Both sides build: no pen in a two-player race.
+            lv.bridge(0, kind=token.split("-")[1] if "-" in token else "pit")
+        else:
+            add_obstacle(lv, token)
+    lv.flat(30, bumpy=False)
+    right_exit = (lv.x - 15, lv.floor)
+    lv.exit = right_exit
+    lv.ground(lv.x, lv.x + 7, lv.floor)
+    top = max(0, lv.floor - 50)
+    lv.block(lv.x, top, lv.x + 7, lv.floor - 1)
+    lv.block(lv.x - 8, top, lv.x - 1, top + 5)
+    lv.x += 8
+    lv.scenery(lv.x, WIDTH - 1, min(150, lv.floor + rng.randint(-10, 10)))
+    lv.decorate(2)
+    half = list(lv.lines)
+    half_scenery = list(lv.scenery_lines)
+    half_objects = list(lv.objects)
+    lv.mirror()
+    lv.lines = [l for l in lv.mirror_of_lines(half) if l[0] != "#"] + half
+    lv.scenery_lines = lv.mirror_of_lines(half_scenery) + half_scenery
+    lv.objects = lv.objects + half_objects
+    # The exit's trigger reaches 6 columns left of its position: the mirror
+    # image of the right exit's trigger puts the left exit 6 further right.
+    left_exit = (WIDTH - 1 - right_exit[0] + 6, right_exit[1])
+    # Which side is blue's home once the level's tweak is applied.
+    blue_walks = "left" if index in TURNED else "right"
+    blue_home = blue_walks if mode == "home" else ("left" if blue_walks == "right" else "right")
+    file_blue = blue_home if index not in SWAPPED else ("left" if blue_home == "right" else "right")
+    exits = [left_exit, right_exit]     # exit 0 on the left
+    flag_gap = 12
+    blue_exit = exits[0] if file_blue == "left" else exits[1]
+    green_exit = exits[1] if file_blue == "left" else exits[0]
+    side = lambda e: -flag_gap if e[0] < middle else flag_gap
+    lv.objects.append(("decor", FLAG_GREEN, green_exit[0] + side(green_exit), green_exit[1]))
+    lv.objects.append(("decor", FLAG_BLUE, blue_exit[0] + side(blue_exit), blue_exit[1]))
+    lv.entrances = entrances
+    stock = {}
+    for k, v in lv.skills.items():
+        stock[k] = v * 2 + 1
+    stock["blocker"] = stock.get("blocker", 0) + (3 if mode == "away" else 2)
+    lv.skills = stock
+    lv.plans = []
+    note = ("Tweak: %s. " % ", ".join(w for w, on in (("homes swapped", index in SWAPPED),
+                                                      ("both sides turned round", index in TURNED)) if on)
+            if index in SWAPPED else "No tweak. ")
+    note += "Blue sets off %s, its home is the %s exit (%s)." % (blue_walks, blue_home, mode)
+    text = lv.text(80, 0, 50, 5, "Two player", comment=note)
+    lines = text.split("\n")
+    exit_line = [i for i, l in enumerate(lines) if l.startswith("exit ")][0]
+    lines[exit_line] = "exit %d %d\nexit %d %d" % (exits[0] + exits[1])
+    return "\n".join(lines)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
     root = sys.argv[1]
-    wanted = sys.argv[2:] or PACKS
+    wanted = sys.argv[2:] or PACKS + ["2player"]
+    if "2player" in wanted:
+        for i, (name, theme, entrances, mode, recipe) in enumerate(TWO_PLAYER):
+            write(os.path.join(root, "2player"), i, name, two_player(i, name, theme, entrances, mode, recipe))
+        print("2player: %d levels" % len(TWO_PLAYER))
     VARIANTS.update(load_variants(root))
     for p, pack in enumerate(PACKS):
         if pack not in wanted:
@@ -641,7 +873,13 @@ def main():
         else:
             levels = drawn_pack(p)
         folder = os.path.join(root, "1player", pack)
+        # Clocks tighten from two and a half times the solution's time in the
+        # first pack to a quarter more in the last.
+        margin = 2.5 - 1.25 * p / (len(PACKS) - 1)
         for (i, name, text) in levels:
+            step = won_at(folder, i)
+            if step is not None and (p, i) != SUPER_SPEED:
+                text = fit_clock(text, step, margin)
             write(folder, i, name, text)
         print("%s: %d levels" % (pack, len(levels)))
     return 0

@@ -1,5 +1,5 @@
 # Solution of "Root cellar": step action slot (action 0-7 skill, 8 nuke)
-# source 812de080a13e9735
-# won at step 638 with 144 seconds left
-126 4 0
-344 5 0
+# source a13fd99504e10bdb
+# won at step 820 with 73 seconds left
+175 4 0
+392 5 0

@@ -1,6 +1,6 @@
 # Solution of "Badger's door": step action slot (action 0-7 skill, 8 nuke)
-# source a5d6b78490c052bb
-# won at step 477 with 94 seconds left
+# source 4bc5ba7b7592683f
+# won at step 457 with 95 seconds left
 51 3 0
-164 5 1
-799 8 0
+144 5 1
+779 8 0

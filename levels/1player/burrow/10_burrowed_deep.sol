@@ -1,6 +1,6 @@
 # Solution of "Burrowed deep": step action slot (action 0-7 skill, 8 nuke)
-# source 7c2c2adf7bfa927d
-# won at step 843 with 192 seconds left
-171 7 0
-378 7 0
-561 7 0
+# source e5112bafa67cf6c5
+# won at step 967 with 125 seconds left
+215 7 0
+457 7 0
+654 7 0

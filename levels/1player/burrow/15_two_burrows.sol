@@ -1,5 +1,5 @@
 # Solution of "Two burrows": step action slot (action 0-7 skill, 8 nuke)
-# source a12bd72e297b6289
-# won at step 733 with 138 seconds left
-185 7 0
-377 5 0
+# source 87d415b9231cdf0a
+# won at step 807 with 74 seconds left
+233 7 0
+422 5 0

@@ -1,5 +1,5 @@
 # Solution of "Steel seam": step action slot (action 0-7 skill, 8 nuke)
-# source 0be39fa918847c48
-# won at step 666 with 142 seconds left
-171 7 0
-334 5 0
+# source d034db4cdc0bab96
+# won at step 751 with 77 seconds left
+220 7 0
+411 5 0

@@ -1,5 +1,5 @@
 # Solution of "Wrong way arrows": step action slot (action 0-7 skill, 8 nuke)
-# source 8520714799d4e4cd
-# won at step 684 with 141 seconds left
-157 5 0
-203 6 0
+# source e9453af3635eaf54
+# won at step 1024 with 121 seconds left
+210 5 0
+297 6 0

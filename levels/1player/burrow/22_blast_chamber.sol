@@ -1,5 +1,5 @@
 # Solution of "Blast chamber": step action slot (action 0-7 skill, 8 nuke)
-# source 9fe88d9e918e9c73
-# won at step 968 with 125 seconds left
+# source 750c7416294754b7
+# won at step 1183 with 112 seconds left
 63 2 0
-437 6 1
+482 6 1

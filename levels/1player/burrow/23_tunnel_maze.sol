@@ -1,7 +1,7 @@
 # Solution of "Tunnel maze": step action slot (action 0-7 skill, 8 nuke)
-# source 65116db6315134cb
-# won at step 940 with 186 seconds left
-83 5 0
-241 7 0
-433 5 0
-587 7 0
+# source 2386d04b17d47903
+# won at step 1015 with 122 seconds left
+97 5 0
+292 7 0
+482 5 0
+664 7 0

@@ -1,7 +1,7 @@
 # Solution of "Flooded burrow": step action slot (action 0-7 skill, 8 nuke)
-# source 516df0760400be34
-# won at step 821 with 133 seconds left
+# source b469415bc75f57b8
+# won at step 1055 with 120 seconds left
 46 0 0
-186 4 0
-410 4 0
-537 5 1
+224 4 0
+506 4 0
+673 5 1

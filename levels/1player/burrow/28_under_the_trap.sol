@@ -1,7 +1,7 @@
 # Solution of "Under the trap": step action slot (action 0-7 skill, 8 nuke)
-# source c7cab30e056dd2b6
-# won at step 823 with 193 seconds left
+# source bb6b004bf53aaa68
+# won at step 852 with 131 seconds left
 76 0 0
-205 4 0
+244 4 0
 423 5 1
-495 7 0
+523 7 0

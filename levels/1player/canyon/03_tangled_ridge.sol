@@ -1,5 +1,5 @@
 # Solution of "Tangled Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 198dddd0df4d8239
-# won at step 667 with 142 seconds left
-111 5 0
-233 6 0
+# source a5062f6805b788f9
+# won at step 788 with 75 seconds left
+129 5 0
+298 2 0

@@ -1,6 +1,6 @@
 # Solution of "Low Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source 08b22e8e1b77ffb8
-# won at step 625 with 145 seconds left
+# source 01c695d4552ed782
+# won at step 1237 with 109 seconds left
 44 0 0
 69 0 1
 94 0 2
@@ -8,12 +8,12 @@
 144 0 4
 169 0 5
 194 0 6
-202 4 0
 219 0 7
 244 0 8
+251 4 0
 269 0 9
 294 0 10
 319 0 11
 344 0 12
 369 0 13
-445 7 0
+475 6 0

@@ -1,5 +1,5 @@
 # Solution of "Sunken Gate": step action slot (action 0-7 skill, 8 nuke)
-# source 8377c2f4177a03a9
-# won at step 802 with 134 seconds left
-116 6 0
-529 7 0
+# source fd58c3316b5f1a11
+# won at step 1045 with 120 seconds left
+138 6 0
+550 6 0

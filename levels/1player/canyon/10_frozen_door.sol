@@ -1,7 +1,7 @@
 # Solution of "Frozen Door": step action slot (action 0-7 skill, 8 nuke)
-# source 145a3f2a32c41199
-# won at step 812 with 134 seconds left
+# source 4f35ae6e7a8fc310
+# won at step 1160 with 113 seconds left
 47 3 0
-150 6 1
-554 7 1
-1092 8 0
+204 6 1
+758 7 1
+1448 8 0

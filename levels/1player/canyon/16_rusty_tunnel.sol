@@ -1,5 +1,5 @@
 # Solution of "Rusty Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source 95559032c9f200ec
-# won at step 997 with 123 seconds left
-152 6 0
-528 6 0
+# source a496687092f6fdfc
+# won at step 1103 with 117 seconds left
+205 6 0
+587 2 0

@@ -1,6 +1,6 @@
 # Solution of "Misty Spur": step action slot (action 0-7 skill, 8 nuke)
-# source df7bf39fc6442334
-# won at step 1048 with 180 seconds left
-81 7 0
-250 6 0
-751 4 0
+# source 7de94644f0df0b78
+# won at step 772 with 76 seconds left
+44 7 0
+222 5 0
+405 5 0

@@ -1,21 +1,20 @@
 # Solution of "Lonely Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 52c5f6053dc5ffd9
-# won at step 677 with 142 seconds left
+# source 215a9a8fbd9dd6fd
+# won at step 667 with 82 seconds left
 37 1 0
-64 1 1
-91 1 2
-118 1 3
-145 1 4
-172 1 5
-199 1 6
-226 1 7
-248 5 0
-253 1 8
-280 1 9
-302 5 0
-307 1 10
-334 1 11
-361 1 12
-388 1 13
-415 1 14
-442 1 15
+60 1 1
+83 1 2
+106 1 3
+129 1 4
+152 1 5
+175 1 6
+198 1 7
+221 1 8
+239 4 0
+244 1 9
+267 1 10
+290 1 11
+313 1 12
+336 1 13
+359 1 14
+469 5 0

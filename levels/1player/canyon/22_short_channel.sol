@@ -1,6 +1,6 @@
 # Solution of "Short Channel": step action slot (action 0-7 skill, 8 nuke)
-# source b771e7e8d2282557
-# won at step 944 with 126 seconds left
+# source 80f74f9206a872b5
+# won at step 1068 with 119 seconds left
 37 2 0
-411 5 1
-549 7 1
+432 5 1
+604 7 1

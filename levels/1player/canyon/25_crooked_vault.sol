@@ -1,5 +1,5 @@
 # Solution of "Crooked Vault": step action slot (action 0-7 skill, 8 nuke)
-# source 780d018e57847db8
-# won at step 831 with 133 seconds left
-85 6 0
-545 7 0
+# source 04e802dafad586d5
+# won at step 844 with 72 seconds left
+113 2 0
+327 7 1

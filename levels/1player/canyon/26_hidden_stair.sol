@@ -1,6 +1,6 @@
 # Solution of "Hidden Stair": step action slot (action 0-7 skill, 8 nuke)
-# source 1919c0a2b91d0901
-# won at step 1087 with 118 seconds left
+# source 8aa6a0e25fb4ed0d
+# won at step 1453 with 96 seconds left
 56 7 0
-269 5 0
-380 6 0
+291 5 0
+480 2 0

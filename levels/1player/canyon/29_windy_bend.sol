@@ -1,8 +1,8 @@
 # Solution of "Windy Bend": step action slot (action 0-7 skill, 8 nuke)
-# source a05ca5c6ea441b45
-# won at step 845 with 132 seconds left
-72 0 0
-193 4 0
-413 4 0
-533 5 1
-646 5 0
+# source b897a51c79c81b61
+# won at step 1145 with 114 seconds left
+42 0 0
+195 4 0
+462 4 0
+643 5 1
+778 5 0

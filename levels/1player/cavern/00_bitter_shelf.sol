@@ -1,8 +1,8 @@
 # Solution of "Bitter Shelf": step action slot (action 0-7 skill, 8 nuke)
-# source eabade4d76b6ceac
-# won at step 919 with 128 seconds left
+# source 961fff5dbf020f63
+# won at step 1332 with 43 seconds left
 72 0 0
-191 4 0
-418 4 0
-580 5 1
-643 4 0
+218 4 0
+501 4 0
+722 5 1
+827 2 0

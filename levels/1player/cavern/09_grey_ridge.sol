@@ -1,9 +1,9 @@
 # Solution of "Grey Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 6f5671934a864d85
-# won at step 1167 with 173 seconds left
-73 0 0
-193 4 0
-439 4 0
-655 5 1
-725 7 0
-892 5 0
+# source cd6b5a0e6a18043e
+# won at step 1506 with 93 seconds left
+43 0 0
+207 4 0
+460 4 0
+621 5 1
+746 6 0
+1088 6 0

@@ -1,6 +1,6 @@
 # Solution of "Rusty Walk": step action slot (action 0-7 skill, 8 nuke)
-# source e8d33358ca8b1a9c
-# won at step 866 with 131 seconds left
-113 4 0
-343 5 0
-464 7 0
+# source 5c7375c6fc7cc1fd
+# won at step 1241 with 49 seconds left
+186 2 0
+344 6 1
+799 5 1

@@ -1,7 +1,7 @@
 # Solution of "Misty Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source 6cce58331811ad12
-# won at step 994 with 123 seconds left
-72 7 0
-259 5 0
-434 7 0
-647 7 0
+# source 2b024a829374d240
+# won at step 1715 with 81 seconds left
+102 7 0
+323 6 0
+834 4 0
+1141 7 0

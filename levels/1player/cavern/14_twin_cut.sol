@@ -1,9 +1,9 @@
 # Solution of "Twin Cut": step action slot (action 0-7 skill, 8 nuke)
-# source 42a2dc0ff73ef9ce
-# won at step 1133 with 175 seconds left
+# source c8ab158fc7c5069a
+# won at step 1550 with 90 seconds left
 45 0 0
-161 4 0
-341 5 1
-443 7 0
-606 5 0
-756 7 0
+200 4 0
+346 5 1
+493 5 0
+710 7 0
+916 6 0

@@ -1,7 +1,7 @@
 # Solution of "Short Door": step action slot (action 0-7 skill, 8 nuke)
-# source 4a873a7e228dd02f
-# won at step 1404 with 159 seconds left
-62 2 0
-495 7 1
-668 5 1
-725 6 1
+# source 573ce7618d756b26
+# won at step 1696 with 82 seconds left
+37 2 0
+478 5 1
+596 5 1
+756 5 1

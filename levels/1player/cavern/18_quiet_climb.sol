@@ -1,8 +1,8 @@
 # Solution of "Quiet Climb": step action slot (action 0-7 skill, 8 nuke)
-# source b930162fb890583f
-# won at step 1113 with 116 seconds left
+# source ba49828f409f9806
+# won at step 1129 with 55 seconds left
 43 0 0
-148 4 0
-314 5 1
-371 5 0
-477 6 0
+175 4 0
+299 5 1
+476 7 0
+672 5 0

@@ -1,7 +1,7 @@
 # Solution of "Crooked Chute": step action slot (action 0-7 skill, 8 nuke)
-# source d464344da540a582
-# won at step 1111 with 116 seconds left
-146 7 0
-323 7 0
-452 5 0
-572 4 0
+# source b712f39b3d1f47aa
+# won at step 1817 with 75 seconds left
+148 4 0
+392 6 0
+787 2 0
+1226 7 1

@@ -1,8 +1,8 @@
 # Solution of "Hidden Trail": step action slot (action 0-7 skill, 8 nuke)
-# source 88f20f5ff39ad80e
-# won at step 1313 with 104 seconds left
+# source 7da13df8eb2ba9aa
+# won at step 1961 with 66 seconds left
 85 7 0
-267 6 0
-724 5 0
-764 5 0
-808 6 0
+324 7 0
+529 6 0
+995 2 0
+1392 5 1

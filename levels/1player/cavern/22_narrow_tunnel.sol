@@ -1,9 +1,9 @@
 # Solution of "Narrow Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source c25d7bdd5acc1cea
-# won at step 1420 with 98 seconds left
+# source 35bbe49928b0bf82
+# won at step 2137 with 56 seconds left
 49 3 0
-103 6 1
-534 7 1
-713 5 1
-785 4 1
-1672 8 0
+126 6 1
+547 4 1
+815 2 1
+1050 2 2
+2400 8 0

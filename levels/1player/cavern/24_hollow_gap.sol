@@ -1,8 +1,8 @@
 # Solution of "Hollow Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 88a7878f8e6cb023
-# won at step 1456 with 156 seconds left
-86 6 0
-495 5 0
-610 6 0
-910 5 0
-1042 4 0
+# source 93ec16739a24ef65
+# won at step 1803 with 76 seconds left
+135 5 0
+213 6 0
+609 4 0
+840 6 0
+1252 2 0

@@ -1,8 +1,8 @@
 # Solution of "Silent Ledge": step action slot (action 0-7 skill, 8 nuke)
-# source e72654289d7bd3fd
-# won at step 1445 with 157 seconds left
-61 2 0
-418 7 1
-570 6 1
-1055 5 1
-1090 4 1
+# source c48d4b2923ab2cad
+# won at step 1575 with 89 seconds left
+62 2 0
+410 6 1
+778 5 1
+839 5 1
+949 4 1

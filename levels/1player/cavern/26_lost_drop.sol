@@ -1,6 +1,6 @@
 # Solution of "Lost Drop": step action slot (action 0-7 skill, 8 nuke)
-# source 03975b4869294548
-# won at step 1612 with 147 seconds left
+# source dda9888fdbe7b8bc
+# won at step 1313 with 44 seconds left
 44 0 0
 65 0 1
 86 0 2
@@ -9,22 +9,22 @@
 149 0 5
 170 0 6
 191 0 7
-202 6 0
 212 0 8
 233 0 9
 254 0 10
+256 5 0
 275 0 11
 296 0 12
 317 0 13
 338 0 14
 359 0 15
 380 0 16
+381 7 0
 401 0 17
 422 0 18
 443 0 19
 464 0 20
 485 0 21
 506 0 22
-550 6 0
-979 4 0
-1200 5 0
+647 7 0
+864 5 0

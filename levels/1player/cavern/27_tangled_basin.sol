@@ -1,9 +1,9 @@
 # Solution of "Tangled Basin": step action slot (action 0-7 skill, 8 nuke)
-# source d5019a04f72bac85
-# won at step 1411 with 159 seconds left
+# source e0d2883c899404a1
+# won at step 1642 with 85 seconds left
 43 0 0
-210 4 0
-451 4 0
-711 4 0
-871 5 1
-945 5 0
+264 4 0
+537 4 0
+683 5 1
+840 7 0
+992 6 0

@@ -1,7 +1,7 @@
 # Solution of "High Channel": step action slot (action 0-7 skill, 8 nuke)
-# source 64781fc5f2f3a7ba
-# won at step 1120 with 116 seconds left
-138 4 0
-375 4 0
-607 5 0
-706 7 0
+# source 71beb2957e49a174
+# won at step 2197 with 112 seconds left
+146 2 0
+315 6 1
+811 4 1
+1050 4 1

@@ -1,9 +1,9 @@
 # Solution of "Low Way": step action slot (action 0-7 skill, 8 nuke)
-# source 44cb6ba312b00e49
-# won at step 1556 with 150 seconds left
-47 7 0
-274 7 0
-481 7 0
-669 5 0
-783 4 0
-1006 5 0
+# source 9c2d38614feda03b
+# won at step 2073 with 60 seconds left
+77 7 0
+310 4 0
+589 7 0
+806 7 0
+1004 4 0
+1299 4 0

@@ -1,6 +1,6 @@
 # Solution of "Sunken Run": step action slot (action 0-7 skill, 8 nuke)
-# source 68bdf06801d4a26f
-# won at step 1237 with 109 seconds left
-87 6 0
-432 4 0
-665 6 0
+# source 518dc3a3c7499445
+# won at step 1297 with 105 seconds left
+105 6 0
+632 7 0
+854 5 0

@@ -1,6 +1,6 @@
 # Solution of "Shifting Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 5f62ff0c3db62f65
-# won at step 797 with 135 seconds left
+# source 9722656ed1b2d4ce
+# won at step 865 with 71 seconds left
 37 1 0
 65 1 1
 93 1 2
@@ -9,14 +9,14 @@
 177 1 5
 205 1 6
 233 1 7
-237 5 0
 261 1 8
+274 5 0
 289 1 9
 317 1 10
-325 5 0
 345 1 11
 373 1 12
 401 1 13
+413 5 0
 429 1 14
 457 1 15
 485 1 16

@@ -1,7 +1,7 @@
 # Solution of "Frozen Walk": step action slot (action 0-7 skill, 8 nuke)
-# source 2449d3d962b7edf7
-# won at step 853 with 131 seconds left
+# source 9da291dadea0dea3
+# won at step 1147 with 54 seconds left
 47 3 0
-219 7 1
-388 5 1
-1159 8 0
+220 6 1
+744 7 1
+1405 8 0

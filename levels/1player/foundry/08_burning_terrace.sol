@@ -1,7 +1,7 @@
 # Solution of "Burning Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source 50bd2b76b7953792
-# won at step 987 with 124 seconds left
+# source 16598bbf1c85c657
+# won at step 822 with 73 seconds left
 73 0 0
-179 4 0
+194 4 0
 402 5 1
-418 6 0
+490 7 0

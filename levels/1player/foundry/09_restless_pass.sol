@@ -1,6 +1,6 @@
 # Solution of "Restless Pass": step action slot (action 0-7 skill, 8 nuke)
-# source 3b865c63d76d63be
-# won at step 1187 with 172 seconds left
-123 6 0
-552 5 0
-674 6 0
+# source dc2432419a7918a8
+# won at step 1116 with 56 seconds left
+209 5 0
+312 5 0
+370 4 0

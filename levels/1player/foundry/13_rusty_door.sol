@@ -1,6 +1,6 @@
 # Solution of "Rusty Door": step action slot (action 0-7 skill, 8 nuke)
-# source e338d73f1d9113ce
-# won at step 995 with 123 seconds left
-96 4 0
-329 7 0
-487 6 0
+# source 41df6afb4e3f1502
+# won at step 1319 with 104 seconds left
+151 2 0
+362 6 1
+798 6 1

@@ -1,6 +1,6 @@
 # Solution of "Long Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source 1bdb72799805c586
-# won at step 1003 with 123 seconds left
-166 4 0
-384 5 0
-438 4 0
+# source 367fe95048961ff3
+# won at step 1289 with 106 seconds left
+201 6 0
+651 2 0
+838 5 1

@@ -1,6 +1,6 @@
 # Solution of "Broken Basin": step action slot (action 0-7 skill, 8 nuke)
-# source ad4cdba5dec75494
-# won at step 1380 with 160 seconds left
+# source e809af403f563443
+# won at step 2303 with 106 seconds left
 37 1 0
 55 1 1
 73 1 2
@@ -11,18 +11,18 @@
 163 1 7
 181 1 8
 199 1 9
-211 5 0
 217 1 10
 235 1 11
+242 5 0
 253 1 12
 271 1 13
 289 1 14
-297 4 0
 307 1 15
 325 1 16
 343 1 17
 361 1 18
 379 1 19
 397 1 20
-522 4 0
-751 4 0
+407 2 0
+718 2 1
+931 2 2

@@ -1,8 +1,8 @@
 # Solution of "Narrow Channel": step action slot (action 0-7 skill, 8 nuke)
-# source c29ff921104d0704
-# won at step 907 with 128 seconds left
+# source 869f763e972ca656
+# won at step 1064 with 59 seconds left
 48 3 0
-132 6 1
-617 5 1
-668 5 1
-1159 8 0
+212 7 1
+438 5 1
+540 2 1
+1316 8 0

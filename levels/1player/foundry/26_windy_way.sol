@@ -1,8 +1,8 @@
 # Solution of "Windy Way": step action slot (action 0-7 skill, 8 nuke)
-# source a12e504d20d54824
-# won at step 1723 with 140 seconds left
+# source f96d0d8f443bf6b1
+# won at step 1290 with 106 seconds left
 45 0 0
-197 4 0
-449 4 0
+239 4 0
+495 4 0
 664 5 1
-704 6 0
+829 7 0

@@ -1,7 +1,7 @@
 # Solution of "Silent Vault": step action slot (action 0-7 skill, 8 nuke)
-# source 8bbc305d14b46d92
-# won at step 1280 with 106 seconds left
+# source 59b046fab1aacdd0
+# won at step 1509 with 93 seconds left
 37 2 0
-423 6 1
-846 5 1
-946 5 1
+412 6 1
+819 5 1
+954 6 1

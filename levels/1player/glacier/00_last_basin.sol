@@ -1,12 +1,12 @@
 # Solution of "Last Basin": step action slot (action 0-7 skill, 8 nuke)
-# source 80fe611437c088b9
-# won at step 554 with 149 seconds left
+# source bc2b6eaff922e0e6
+# won at step 587 with 87 seconds left
 42 0 0
 74 0 1
 106 0 2
 138 0 3
-158 5 0
 170 0 4
+197 5 0
 202 0 5
 234 0 6
 266 0 7

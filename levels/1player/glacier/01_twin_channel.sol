@@ -1,6 +1,6 @@
 # Solution of "Twin Channel": step action slot (action 0-7 skill, 8 nuke)
-# source 72c50e648baefd60
-# won at step 662 with 143 seconds left
+# source cefad2fd0e9e76eb
+# won at step 700 with 80 seconds left
 75 0 0
-208 4 0
+246 4 0
 441 5 1

@@ -1,5 +1,5 @@
 # Solution of "Broken Bend": step action slot (action 0-7 skill, 8 nuke)
-# source 6994aaf9e94b748e
-# won at step 932 with 127 seconds left
+# source 386a78e56fd0ce38
+# won at step 1162 with 113 seconds left
 60 2 0
-489 7 1
+510 6 1

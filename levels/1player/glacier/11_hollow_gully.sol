@@ -1,5 +1,5 @@
 # Solution of "Hollow Gully": step action slot (action 0-7 skill, 8 nuke)
-# source c97a3b6ca7d9ae56
-# won at step 949 with 186 seconds left
-139 6 0
-554 6 0
+# source 9ce06da23de06791
+# won at step 936 with 67 seconds left
+142 6 0
+493 6 0

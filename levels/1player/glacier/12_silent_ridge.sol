@@ -1,6 +1,7 @@
 # Solution of "Silent Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 2c851232338c36c3
-# won at step 1010 with 122 seconds left
+# source bbbb04d085d8388a
+# won at step 1024 with 121 seconds left
 84 7 0
-261 4 0
-482 6 0
+283 4 0
+514 2 0
+1276 8 0

@@ -1,5 +1,5 @@
 # Solution of "Low Gate": step action slot (action 0-7 skill, 8 nuke)
-# source c38656720be77338
-# won at step 580 with 147 seconds left
-86 6 0
-405 5 0
+# source b54e18340ddbe5d9
+# won at step 693 with 81 seconds left
+116 2 0
+321 5 1

@@ -1,14 +1,14 @@
 # Solution of "Sunken Den": step action slot (action 0-7 skill, 8 nuke)
-# source 250acebe67aa6e33
-# won at step 656 with 143 seconds left
+# source 0510ec33a0f9049d
+# won at step 758 with 77 seconds left
 74 0 0
 96 0 1
 118 0 2
 140 0 3
 162 0 4
-179 6 0
 184 0 5
 206 0 6
+223 2 0
 228 0 7
 250 0 8
 272 0 9
@@ -19,5 +19,5 @@
 382 0 14
 404 0 15
 426 0 16
+440 5 1
 448 0 17
-504 5 0

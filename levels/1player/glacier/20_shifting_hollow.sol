@@ -1,5 +1,5 @@
 # Solution of "Shifting Hollow": step action slot (action 0-7 skill, 8 nuke)
-# source a66a90ac8fb5ae7b
-# won at step 721 with 139 seconds left
-109 6 0
-487 7 0
+# source 88736de1560647fa
+# won at step 765 with 77 seconds left
+146 6 0
+517 7 0

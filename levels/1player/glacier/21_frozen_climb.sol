@@ -1,6 +1,6 @@
 # Solution of "Frozen Climb": step action slot (action 0-7 skill, 8 nuke)
-# source c57cfc40456d2571
-# won at step 875 with 130 seconds left
+# source 044d69add97bfc08
+# won at step 1136 with 115 seconds left
 51 7 0
-261 7 0
-400 6 0
+254 6 0
+619 6 0

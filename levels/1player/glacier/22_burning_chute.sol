@@ -1,20 +1,19 @@
 # Solution of "Burning Chute": step action slot (action 0-7 skill, 8 nuke)
-# source c6187266e475322c
-# won at step 707 with 140 seconds left
+# source 75bed8954534718f
+# won at step 1134 with 115 seconds left
 37 1 0
-72 1 1
-107 1 2
-142 1 3
-177 1 4
-212 1 5
-247 1 6
-257 5 0
-282 1 7
-299 5 0
-317 1 8
-352 1 9
-387 1 10
-422 1 11
-457 1 12
-492 1 13
-527 1 14
+64 1 1
+91 1 2
+118 1 3
+145 1 4
+172 1 5
+199 1 6
+226 1 7
+253 1 8
+272 4 0
+280 1 9
+307 1 10
+334 1 11
+361 1 12
+388 1 13
+499 2 0

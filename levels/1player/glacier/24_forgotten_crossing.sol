@@ -1,8 +1,8 @@
 # Solution of "Forgotten Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source f7620ec73621ca0c
-# won at step 1264 with 107 seconds left
+# source 07b4ff3b7191ecce
+# won at step 1548 with 151 seconds left
 41 0 0
-164 4 0
+202 4 0
 347 5 1
-423 4 0
-650 4 0
+509 4 0
+746 4 0

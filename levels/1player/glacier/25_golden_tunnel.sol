@@ -1,5 +1,5 @@
 # Solution of "Golden Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source cd1774b4fbeb2924
-# won at step 750 with 137 seconds left
-147 7 0
-321 4 0
+# source 3a6163408d172004
+# won at step 892 with 69 seconds left
+206 7 0
+407 4 0

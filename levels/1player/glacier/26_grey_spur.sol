@@ -1,6 +1,7 @@
 # Solution of "Grey Spur": step action slot (action 0-7 skill, 8 nuke)
-# source f4468ca579d111d5
-# won at step 949 with 126 seconds left
+# source 21b4f7360233531f
+# won at step 1034 with 121 seconds left
 37 2 0
-346 4 1
-601 7 1
+364 4 1
+652 7 1
+1286 8 0

@@ -1,20 +1,20 @@
 # Solution of "Rusty Gap": step action slot (action 0-7 skill, 8 nuke)
-# source a43c0fc4ec99b928
-# won at step 1214 with 170 seconds left
+# source 5b74a25ab84e4eb2
+# won at step 1309 with 105 seconds left
 44 0 0
 77 0 1
 112 0 2
 145 0 3
 180 0 4
-182 4 0
 213 0 5
+220 4 0
 248 0 6
 281 0 7
 316 0 8
 349 0 9
 384 0 10
 417 0 11
-418 6 0
 452 0 12
 485 0 13
+507 6 0
 520 0 14

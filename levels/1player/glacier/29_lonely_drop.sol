@@ -1,6 +1,6 @@
 # Solution of "Lonely Drop": step action slot (action 0-7 skill, 8 nuke)
-# source 9eb0e964e8f025d4
-# won at step 1007 with 182 seconds left
-118 6 0
-480 7 0
-610 4 0
+# source a47f8bed4e38c0ff
+# won at step 1110 with 116 seconds left
+178 2 0
+391 7 1
+619 4 1

@@ -1,6 +1,6 @@
 # Solution of "Steep Climb": step action slot (action 0-7 skill, 8 nuke)
-# source 40e5826ed3a02dae
-# won at step 516 with 151 seconds left
+# source 11d5d96dee6dc85b
+# won at step 504 with 92 seconds left
 47 3 0
-136 6 1
-870 8 0
+168 4 1
+822 8 0

@@ -1,12 +1,12 @@
 # Solution of "Restless Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source 24d6b0a8b320c165
-# won at step 615 with 145 seconds left
+# source f2198c9813faee7e
+# won at step 895 with 69 seconds left
 74 0 0
 105 0 1
 136 0 2
 167 0 3
-180 6 0
 198 0 4
+218 6 0
 229 0 5
 260 0 6
 291 0 7
@@ -15,5 +15,5 @@
 384 0 10
 415 0 11
 446 0 12
-474 5 0
 477 0 13
+736 5 0

@@ -1,4 +1,4 @@
 # Solution of "Golden Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 198ae49a8e303e91
-# won at step 621 with 145 seconds left
-124 6 0
+# source fd5cde4a7a5537e8
+# won at step 644 with 84 seconds left
+147 6 0

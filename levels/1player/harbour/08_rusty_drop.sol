@@ -1,6 +1,6 @@
 # Solution of "Rusty Drop": step action slot (action 0-7 skill, 8 nuke)
-# source 84c3f52a144e61eb
-# won at step 608 with 146 seconds left
+# source ea70ee38e10b6d42
+# won at step 723 with 79 seconds left
 37 1 0
 69 1 1
 101 1 2
@@ -8,9 +8,9 @@
 165 1 4
 197 1 5
 229 1 6
-244 5 0
 261 1 7
 293 1 8
+301 4 0
 325 1 9
 357 1 10
 389 1 11

@@ -1,7 +1,7 @@
 # Solution of "Misty Basin": step action slot (action 0-7 skill, 8 nuke)
-# source a5f3bc2a55ef6483
-# won at step 688 with 141 seconds left
+# source cef0dd55050e7e6e
+# won at step 750 with 77 seconds left
 51 3 0
-169 7 1
-336 5 1
-1092 8 0
+200 7 1
+398 5 1
+1154 8 0

@@ -1,4 +1,4 @@
 # Solution of "Wild Lock": step action slot (action 0-7 skill, 8 nuke)
-# source 7e461054e33de863
-# won at step 533 with 90 seconds left
-149 4 0
+# source 6c8484456c891490
+# won at step 525 with 91 seconds left
+167 4 0

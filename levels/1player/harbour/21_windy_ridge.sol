@@ -1,6 +1,6 @@
 # Solution of "Windy Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 7471a6565ca9b97a
-# won at step 916 with 128 seconds left
+# source 05c2a926df792900
+# won at step 974 with 124 seconds left
 37 2 0
-352 6 1
-671 5 1
+382 6 1
+685 5 1

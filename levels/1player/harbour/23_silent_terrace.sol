@@ -1,7 +1,7 @@
 # Solution of "Silent Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source a4b616325232a824
-# won at step 991 with 123 seconds left
+# source 8733e02a0ee02b8f
+# won at step 1233 with 109 seconds left
 74 0 0
-223 4 0
-472 4 0
-670 5 1
+270 4 0
+556 4 0
+828 5 1

@@ -1,6 +1,6 @@
 # Solution of "Tangled Gate": step action slot (action 0-7 skill, 8 nuke)
-# source dc1a092a954c029a
-# won at step 725 with 139 seconds left
-79 7 0
-267 5 0
-331 7 0
+# source 6235df4587220ebd
+# won at step 868 with 71 seconds left
+88 7 0
+285 6 0
+675 5 0

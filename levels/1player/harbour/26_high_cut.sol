@@ -1,19 +1,19 @@
 # Solution of "High Cut": step action slot (action 0-7 skill, 8 nuke)
-# source df6ea17bf29e84c7
-# won at step 700 with 140 seconds left
+# source 49b2397f495ed3b9
+# won at step 1074 with 118 seconds left
 37 1 0
-63 1 1
-89 1 2
-115 1 3
-141 1 4
-167 1 5
-193 1 6
-219 1 7
-245 1 8
-248 5 0
-271 1 9
-297 1 10
-323 1 11
-349 1 12
-350 5 0
-375 1 13
+71 1 1
+105 1 2
+139 1 3
+173 1 4
+207 1 5
+241 1 6
+275 1 7
+302 5 0
+309 1 8
+343 1 9
+377 1 10
+411 1 11
+445 1 12
+472 4 0
+479 1 13

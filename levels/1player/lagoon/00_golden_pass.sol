@@ -1,6 +1,6 @@
 # Solution of "Golden Pass": step action slot (action 0-7 skill, 8 nuke)
-# source 71a4db3cdaba151c
-# won at step 952 with 186 seconds left
-139 7 0
-290 4 0
-546 7 0
+# source ec4e8cef42c07587
+# won at step 1629 with 86 seconds left
+174 2 0
+387 4 1
+611 6 1

@@ -1,6 +1,6 @@
 # Solution of "Rusty Cut": step action slot (action 0-7 skill, 8 nuke)
-# source 788a430470dfe3f2
-# won at step 1260 with 167 seconds left
+# source ff0118fd799452df
+# won at step 1022 with 61 seconds left
 37 1 0
 64 1 1
 91 1 2
@@ -10,14 +10,15 @@
 199 1 6
 226 1 7
 253 1 8
-278 4 0
 280 1 9
 307 1 10
+310 5 0
 334 1 11
 361 1 12
 388 1 13
 415 1 14
+430 5 0
 442 1 15
 469 1 16
-523 4 0
-728 4 0
+503 2 0
+1301 8 0

@@ -1,6 +1,6 @@
 # Solution of "Last Hollow": step action slot (action 0-7 skill, 8 nuke)
-# source fa3e336a416a1d38
-# won at step 670 with 82 seconds left
-116 6 0
-486 5 0
-561 5 0
+# source 881346001e35d813
+# won at step 1059 with 59 seconds left
+139 7 0
+307 5 0
+454 5 0

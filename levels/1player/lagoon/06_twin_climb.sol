@@ -1,7 +1,7 @@
 # Solution of "Twin Climb": step action slot (action 0-7 skill, 8 nuke)
-# source 7f722211583bfc32
-# won at step 1173 with 173 seconds left
+# source e511204f6859afe9
+# won at step 2431 with 99 seconds left
 37 2 0
-385 7 1
-546 6 1
-922 5 1
+376 4 1
+646 2 1
+1444 7 2

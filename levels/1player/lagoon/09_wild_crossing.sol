@@ -1,7 +1,7 @@
 # Solution of "Wild Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source a666d2c9b0ff6ffb
-# won at step 1016 with 182 seconds left
-100 5 0
-219 7 0
-393 6 0
-696 4 0
+# source d903d86834293113
+# won at step 1122 with 56 seconds left
+191 5 0
+300 7 0
+482 7 0
+662 2 0

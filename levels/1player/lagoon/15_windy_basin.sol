@@ -1,7 +1,7 @@
 # Solution of "Windy Basin": step action slot (action 0-7 skill, 8 nuke)
-# source 4bd48b7f75c20710
-# won at step 1145 with 114 seconds left
+# source 3d7831bcc2163903
+# won at step 980 with 64 seconds left
 60 2 0
-272 6 1
-586 6 1
-967 5 1
+326 7 1
+554 7 1
+718 5 1

@@ -1,8 +1,8 @@
 # Solution of "Low Lock": step action slot (action 0-7 skill, 8 nuke)
-# source 5c5701fe458301b0
-# won at step 638 with 84 seconds left
+# source b620a3d2186ac8bf
+# won at step 1200 with 51 seconds left
 51 3 0
-126 5 1
-211 7 1
-364 5 1
-906 8 0
+163 5 1
+266 6 1
+806 7 1
+1472 8 0

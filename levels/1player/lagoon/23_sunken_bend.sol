@@ -1,6 +1,6 @@
 # Solution of "Sunken Bend": step action slot (action 0-7 skill, 8 nuke)
-# source c7e331c0f9f6090a
-# won at step 1120 with 116 seconds left
-181 4 0
-395 5 0
-486 7 0
+# source 213fa851bbe22b18
+# won at step 1182 with 52 seconds left
+194 6 0
+571 5 0
+675 6 0

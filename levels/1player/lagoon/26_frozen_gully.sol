@@ -1,8 +1,8 @@
 # Solution of "Frozen Gully": step action slot (action 0-7 skill, 8 nuke)
-# source 89026a29d1e437e4
-# won at step 1007 with 122 seconds left
+# source a37eba99db235332
+# won at step 1191 with 52 seconds left
 74 0 0
-204 4 0
-452 4 0
+242 4 0
+526 4 0
 652 5 1
-684 4 0
+783 2 0

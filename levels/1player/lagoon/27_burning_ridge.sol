@@ -1,6 +1,6 @@
 # Solution of "Burning Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 89343a431dcff750
-# won at step 997 with 123 seconds left
-156 7 0
-325 6 0
-707 4 0
+# source b093f78210b75f9d
+# won at step 1118 with 56 seconds left
+178 4 0
+426 5 0
+551 7 0

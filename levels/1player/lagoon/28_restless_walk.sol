@@ -1,7 +1,7 @@
 # Solution of "Restless Walk": step action slot (action 0-7 skill, 8 nuke)
-# source aeeafbdd61ea7d5a
-# won at step 1032 with 121 seconds left
+# source 5acfe415fa55ba2d
+# won at step 1629 with 86 seconds left
 46 7 0
-234 5 0
-334 6 0
-618 5 0
+279 5 0
+395 4 0
+700 7 0

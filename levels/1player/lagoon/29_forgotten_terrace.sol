@@ -1,6 +1,6 @@
 # Solution of "Forgotten Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source e9102362f2b64ce3
-# won at step 1241 with 109 seconds left
+# source 433316d7ae5d0ec9
+# won at step 1984 with 125 seconds left
 37 1 0
 55 1 1
 73 1 2
@@ -13,17 +13,18 @@
 199 1 9
 217 1 10
 235 1 11
-248 5 0
 253 1 12
 271 1 13
+274 4 0
 289 1 14
 307 1 15
-317 5 0
 325 1 16
 343 1 17
 361 1 18
-372 4 0
 379 1 19
 397 1 20
 415 1 21
-608 4 0
+433 1 22
+513 2 0
+754 5 1
+832 2 1

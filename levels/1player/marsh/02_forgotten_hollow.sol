@@ -1,7 +1,7 @@
 # Solution of "Forgotten Hollow": step action slot (action 0-7 skill, 8 nuke)
-# source a0b07cc0a3e9813f
-# won at step 805 with 134 seconds left
+# source f4ab8e198444b8c6
+# won at step 1140 with 115 seconds left
 75 0 0
-166 4 0
+184 4 0
 364 5 1
-452 7 0
+496 4 0

@@ -1,5 +1,5 @@
 # Solution of "Golden Climb": step action slot (action 0-7 skill, 8 nuke)
-# source 8d86818d080b9723
-# won at step 849 with 132 seconds left
-181 4 0
-449 7 0
+# source f1e1cad406f0521e
+# won at step 1232 with 109 seconds left
+240 2 0
+434 6 1

@@ -1,7 +1,7 @@
 # Solution of "Lonely Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source 9973ea6db86ebf04
-# won at step 1082 with 118 seconds left
+# source 66b600c6318109e4
+# won at step 1158 with 113 seconds left
 74 0 0
-214 4 0
-457 4 0
+239 4 0
+537 4 0
 754 5 1

@@ -1,5 +1,5 @@
 # Solution of "Last Spur": step action slot (action 0-7 skill, 8 nuke)
-# source 7ddff9ad4fe206a6
-# won at step 630 with 145 seconds left
-133 4 0
-386 7 0
+# source fca556d443684ce0
+# won at step 715 with 80 seconds left
+137 2 0
+332 7 1

@@ -1,7 +1,7 @@
 # Solution of "Hidden Shelf": step action slot (action 0-7 skill, 8 nuke)
-# source bea0414e53963e9a
-# won at step 701 with 140 seconds left
+# source 278f9f01fab87d69
+# won at step 936 with 67 seconds left
 48 3 0
-189 7 1
-370 7 1
-997 8 0
+186 4 1
+436 4 1
+1242 8 0

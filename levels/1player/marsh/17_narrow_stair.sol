@@ -1,5 +1,5 @@
 # Solution of "Narrow Stair": step action slot (action 0-7 skill, 8 nuke)
-# source 71deaddb72c6686f
-# won at step 798 with 135 seconds left
-113 6 0
-439 6 0
+# source b68ae4dbe4572623
+# won at step 800 with 75 seconds left
+210 7 0
+423 7 0

@@ -1,7 +1,7 @@
 # Solution of "Silent Bend": step action slot (action 0-7 skill, 8 nuke)
-# source 957241ae9526a415
-# won at step 771 with 136 seconds left
-72 0 0
-197 4 0
-420 5 1
-466 7 0
+# source 43fadc13be8c7baa
+# won at step 847 with 72 seconds left
+42 0 0
+213 4 0
+386 5 1
+526 7 0

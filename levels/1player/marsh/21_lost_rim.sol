@@ -1,5 +1,5 @@
 # Solution of "Lost Rim": step action slot (action 0-7 skill, 8 nuke)
-# source 0194376162a273a1
-# won at step 749 with 138 seconds left
-122 4 0
-340 4 0
+# source db15f15ca2acbc04
+# won at step 1066 with 59 seconds left
+132 6 0
+584 2 0

@@ -1,5 +1,5 @@
 # Solution of "Sunken Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source cb994ab3c8304260
-# won at step 874 with 130 seconds left
-108 6 0
-472 6 0
+# source 431ecef44a72c1dd
+# won at step 685 with 81 seconds left
+179 7 0
+358 5 0

@@ -1,6 +1,6 @@
 # Solution of "Steep Pass": step action slot (action 0-7 skill, 8 nuke)
-# source a3e2f4d22699bb7e
-# won at step 1113 with 116 seconds left
+# source 8a80765fadbf94e3
+# won at step 1070 with 59 seconds left
 37 2 0
-388 6 1
-832 7 1
+436 7 1
+608 4 1

@@ -1,6 +1,6 @@
 # Solution of "Up and over": step action slot (action 0-7 skill, 8 nuke)
-# source 8f081fc360b3eb95
-# won at step 299 with 104 seconds left
+# source 6bf832f9fdb0e869
+# won at step 299 with 44 seconds left
 46 0 0
 84 0 1
 122 0 2

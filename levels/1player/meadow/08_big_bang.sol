@@ -1,4 +1,4 @@
 # Solution of "Big bang": step action slot (action 0-7 skill, 8 nuke)
-# source 1abf5a9b773eeb37
-# won at step 343 with 101 seconds left
+# source 66e5a5f95aaf192e
+# won at step 343 with 41 seconds left
 37 2 0

@@ -1,5 +1,5 @@
 # Solution of "Deeper still": step action slot (action 0-7 skill, 8 nuke)
-# source c816d4bf977a856f
-# won at step 628 with 205 seconds left
-184 7 0
-406 7 0
+# source f02d6ebab03907f7
+# won at step 653 with 83 seconds left
+222 7 0
+427 7 0

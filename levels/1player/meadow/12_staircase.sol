@@ -1,5 +1,5 @@
 # Solution of "Staircase": step action slot (action 0-7 skill, 8 nuke)
-# source 3d87a8d2e9ed159e
-# won at step 782 with 196 seconds left
-120 4 0
-351 4 0
+# source 3daae54db92ca4cf
+# won at step 996 with 123 seconds left
+165 4 0
+429 4 0

@@ -1,5 +1,5 @@
 # Solution of "Down under": step action slot (action 0-7 skill, 8 nuke)
-# source f43b672ddce47a7f
-# won at step 482 with 153 seconds left
+# source 743e80989ad49e87
+# won at step 557 with 89 seconds left
 46 7 0
-222 5 0
+263 5 0

@@ -1,6 +1,6 @@
 # Solution of "The long way": step action slot (action 0-7 skill, 8 nuke)
-# source a851017c1cf61833
-# won at step 887 with 249 seconds left
-92 5 0
-260 7 0
-441 4 0
+# source 545ac1e2e2cca384
+# won at step 1117 with 116 seconds left
+116 5 0
+295 7 0
+529 4 0

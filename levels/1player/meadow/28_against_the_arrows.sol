@@ -1,4 +1,4 @@
 # Solution of "Against the arrows": step action slot (action 0-7 skill, 8 nuke)
-# source 79d0f1d10ef85c74
-# won at step 447 with 155 seconds left
-93 6 0
+# source 5d9575815f1e944f
+# won at step 477 with 94 seconds left
+115 6 0

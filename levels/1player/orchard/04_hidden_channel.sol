@@ -1,6 +1,6 @@
 # Solution of "Hidden Channel": step action slot (action 0-7 skill, 8 nuke)
-# source 09db62ea63fd719b
-# won at step 690 with 141 seconds left
-132 5 0
-166 5 0
-225 7 0
+# source f7d15198bff1b500
+# won at step 1040 with 60 seconds left
+161 5 0
+290 7 0
+469 6 0

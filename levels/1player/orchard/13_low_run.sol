@@ -1,5 +1,5 @@
 # Solution of "Low Run": step action slot (action 0-7 skill, 8 nuke)
-# source 0ecfdd189baa804d
-# won at step 675 with 142 seconds left
-124 5 0
-178 4 0
+# source dd393e3804884d5d
+# won at step 1020 with 62 seconds left
+142 6 0
+599 7 0

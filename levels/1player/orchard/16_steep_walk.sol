@@ -1,7 +1,7 @@
 # Solution of "Steep Walk": step action slot (action 0-7 skill, 8 nuke)
-# source 9b7c2c4446c8bba2
-# won at step 868 with 131 seconds left
+# source bc9823a1965f44e9
+# won at step 1048 with 60 seconds left
 76 0 0
-197 4 0
-428 4 0
-579 5 1
+216 4 0
+467 4 0
+721 5 1

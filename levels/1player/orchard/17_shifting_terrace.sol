@@ -1,5 +1,5 @@
 # Solution of "Shifting Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source 0e74547192e0ad05
-# won at step 711 with 140 seconds left
-100 5 0
-232 4 0
+# source d1e95f2adcd21d25
+# won at step 881 with 70 seconds left
+130 5 0
+315 2 0

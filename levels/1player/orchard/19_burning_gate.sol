@@ -1,6 +1,6 @@
 # Solution of "Burning Gate": step action slot (action 0-7 skill, 8 nuke)
-# source 9e0e4144781e9746
-# won at step 897 with 129 seconds left
+# source 610d419c97c4a897
+# won at step 1023 with 61 seconds left
 37 1 0
 64 1 1
 91 1 2
@@ -10,13 +10,17 @@
 199 1 6
 226 1 7
 253 1 8
-272 5 0
+277 5 0
 280 1 9
 307 1 10
 334 1 11
-344 5 0
 361 1 12
 388 1 13
 415 1 14
+440 5 0
 442 1 15
-443 5 0
+469 1 16
+496 1 17
+523 1 18
+550 1 19
+605 5 0

@@ -1,8 +1,8 @@
 # Solution of "Forgotten Den": step action slot (action 0-7 skill, 8 nuke)
-# source b6ac542ce45019be
-# won at step 812 with 134 seconds left
+# source 4cc2d113d5b5c310
+# won at step 1526 with 92 seconds left
 42 0 0
-171 4 0
-392 5 1
-408 5 0
-511 7 0
+213 4 0
+390 5 1
+521 6 0
+880 6 0

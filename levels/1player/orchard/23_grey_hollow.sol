@@ -1,7 +1,7 @@
 # Solution of "Grey Hollow": step action slot (action 0-7 skill, 8 nuke)
-# source 36fc75af42012e7b
-# won at step 1273 with 167 seconds left
+# source c5a2832a2944af87
+# won at step 1777 with 137 seconds left
 37 2 0
-458 7 1
-633 7 1
-794 4 1
+462 4 1
+751 6 1
+1153 6 1

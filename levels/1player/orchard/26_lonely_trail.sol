@@ -1,6 +1,6 @@
 # Solution of "Lonely Trail": step action slot (action 0-7 skill, 8 nuke)
-# source 794e633beb5e2b4a
-# won at step 946 with 126 seconds left
-143 7 0
-273 5 0
-408 4 0
+# source b41349c7359bddb2
+# won at step 1369 with 101 seconds left
+161 6 0
+511 7 0
+715 2 0

@@ -1,7 +1,7 @@
 # Solution of "Last Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source a578d4c52aa06d86
-# won at step 937 with 126 seconds left
-108 7 0
-333 7 0
-506 4 0
-709 5 0
+# source e5b3792922f35c1c
+# won at step 1352 with 102 seconds left
+78 7 0
+310 6 0
+698 7 0
+905 5 0

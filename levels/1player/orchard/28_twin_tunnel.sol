@@ -1,6 +1,6 @@
 # Solution of "Twin Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source bc54a4e4944fe7c9
-# won at step 766 with 137 seconds left
+# source 9f357010155c74e1
+# won at step 943 with 66 seconds left
 37 1 0
 56 1 1
 75 1 2
@@ -13,13 +13,15 @@
 208 1 9
 227 1 10
 246 1 11
-255 4 0
 265 1 12
 284 1 13
+290 5 0
 303 1 14
 322 1 15
 341 1 16
 360 1 17
 379 1 18
-492 5 0
-564 5 0
+383 5 0
+398 1 19
+469 2 0
+1195 8 0

@@ -1,9 +1,9 @@
 # Solution of "Long Spur": step action slot (action 0-7 skill, 8 nuke)
-# source 610a8fc3fed97099
-# won at step 1333 with 163 seconds left
+# source 41cfb9a1fd90e27c
+# won at step 1965 with 126 seconds left
 47 3 0
-153 4 1
-365 6 1
-739 4 1
-977 7 1
-1606 8 0
+189 6 1
+737 7 1
+938 2 1
+1322 5 2
+2244 8 0

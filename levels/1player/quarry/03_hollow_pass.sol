@@ -1,6 +1,6 @@
 # Solution of "Hollow Pass": step action slot (action 0-7 skill, 8 nuke)
-# source cbf0f57778cb5c7e
-# won at step 617 with 145 seconds left
+# source 7c1d93304ccd4f96
+# won at step 663 with 83 seconds left
 37 1 0
 65 1 1
 93 1 2
@@ -10,8 +10,8 @@
 205 1 6
 233 1 7
 261 1 8
-287 4 0
 289 1 9
+305 4 0
 317 1 10
 345 1 11
 373 1 12

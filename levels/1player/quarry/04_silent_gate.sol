@@ -1,7 +1,7 @@
 # Solution of "Silent Gate": step action slot (action 0-7 skill, 8 nuke)
-# source add98bf67aae7455
-# won at step 747 with 138 seconds left
+# source 560db4328caba43d
+# won at step 756 with 77 seconds left
 47 3 0
-184 7 1
-376 7 1
-1095 8 0
+207 5 1
+327 7 1
+1119 8 0

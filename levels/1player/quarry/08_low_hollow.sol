@@ -1,11 +1,11 @@
 # Solution of "Low Hollow": step action slot (action 0-7 skill, 8 nuke)
-# source fc688eaab539bad6
-# won at step 560 with 89 seconds left
+# source f053ff155d1c7856
+# won at step 582 with 87 seconds left
 73 0 0
 112 0 1
 151 0 2
-175 5 0
 190 0 3
+198 5 0
 229 0 4
 268 0 5
 307 0 6

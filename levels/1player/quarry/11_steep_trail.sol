@@ -1,5 +1,5 @@
 # Solution of "Steep Trail": step action slot (action 0-7 skill, 8 nuke)
-# source f7ca17b60b543bc4
-# won at step 623 with 145 seconds left
+# source 9102539297fbd926
+# won at step 642 with 84 seconds left
 76 7 0
-269 5 0
+288 5 0

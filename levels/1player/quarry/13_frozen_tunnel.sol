@@ -1,6 +1,6 @@
 # Solution of "Frozen Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source 90d5bde39bd1f556
-# won at step 499 with 92 seconds left
+# source eaeea190204b707a
+# won at step 555 with 89 seconds left
 47 3 0
-188 7 1
-838 8 0
+239 7 1
+915 8 0

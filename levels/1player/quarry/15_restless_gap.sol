@@ -1,4 +1,4 @@
 # Solution of "Restless Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 431f8526df163382
-# won at step 577 with 148 seconds left
-179 4 0
+# source 88e697aee71ddbd2
+# won at step 634 with 84 seconds left
+226 4 0

@@ -1,5 +1,5 @@
 # Solution of "Rusty Channel": step action slot (action 0-7 skill, 8 nuke)
-# source 60ed8ea10265ff2a
-# won at step 644 with 144 seconds left
-196 7 0
-372 5 0
+# source d76cf35e6c8fc1ee
+# won at step 737 with 78 seconds left
+232 7 0
+458 5 0

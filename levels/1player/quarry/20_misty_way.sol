@@ -1,5 +1,5 @@
 # Solution of "Misty Way": step action slot (action 0-7 skill, 8 nuke)
-# source 4312853f7852eb1d
-# won at step 750 with 137 seconds left
+# source 87651e11a04c62f2
+# won at step 903 with 68 seconds left
 76 7 0
-269 4 0
+320 4 0

@@ -1,14 +1,14 @@
 # Solution of "Lonely Shelf": step action slot (action 0-7 skill, 8 nuke)
-# source a23b730386f6c05b
-# won at step 714 with 140 seconds left
+# source ff88c2050263c507
+# won at step 740 with 78 seconds left
 37 1 0
 75 1 1
 113 1 2
 151 1 3
 189 1 4
 227 1 5
-263 5 0
 265 1 6
+289 5 0
 303 1 7
 341 1 8
 379 1 9

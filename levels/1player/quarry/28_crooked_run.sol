@@ -1,4 +1,4 @@
 # Solution of "Crooked Run": step action slot (action 0-7 skill, 8 nuke)
-# source 144d8ac90fd674e4
-# won at step 635 with 144 seconds left
-156 4 0
+# source fd827f3119e4096a
+# won at step 721 with 79 seconds left
+207 4 0

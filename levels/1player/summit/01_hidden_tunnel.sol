@@ -1,6 +1,6 @@
 # Solution of "Hidden Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source 8ec3f103084a26a3
-# won at step 1191 with 112 seconds left
-127 4 0
-357 4 0
-563 6 0
+# source 53a329770c4c14fc
+# won at step 1442 with 97 seconds left
+200 6 0
+627 6 0
+1120 4 0

@@ -1,6 +1,6 @@
 # Solution of "Narrow Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 19f0e4f94ff7d04b
-# won at step 738 with 138 seconds left
+# source 133426ec09a8de87
+# won at step 779 with 76 seconds left
 75 0 0
 115 0 2
 119 0 1
@@ -8,16 +8,16 @@
 159 0 3
 195 0 6
 199 0 5
-218 5 0
 235 0 8
+238 5 0
 239 0 7
-265 5 0
 275 0 10
 279 0 9
 315 0 12
+316 5 0
 319 0 11
-340 7 0
 355 0 14
 359 0 13
 395 0 16
 399 0 15
+429 4 0

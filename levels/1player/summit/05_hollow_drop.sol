@@ -1,6 +1,6 @@
 # Solution of "Hollow Drop": step action slot (action 0-7 skill, 8 nuke)
-# source aa4f3fca759f1c2a
-# won at step 1163 with 113 seconds left
-90 4 0
-307 4 0
-580 7 0
+# source 5e1c9757bb36ac57
+# won at step 1648 with 85 seconds left
+114 2 0
+354 2 1
+514 6 2

@@ -1,6 +1,6 @@
 # Solution of "Low Vault": step action slot (action 0-7 skill, 8 nuke)
-# source dba214dc19ccacfb
-# won at step 947 with 126 seconds left
-93 6 0
-440 6 0
-780 5 0
+# source 00f2f5fe3f794111
+# won at step 1145 with 54 seconds left
+116 5 0
+288 7 0
+486 6 0

@@ -1,6 +1,6 @@
 # Solution of "Burning Run": step action slot (action 0-7 skill, 8 nuke)
-# source e3747c36392845b9
-# won at step 1070 with 119 seconds left
+# source c17330a57cf09b40
+# won at step 1182 with 52 seconds left
 37 1 0
 52 1 1
 67 1 2
@@ -16,13 +16,13 @@
 217 1 12
 232 1 13
 247 1 14
-260 4 0
 262 1 15
 277 1 16
 292 1 17
+305 5 0
 307 1 18
 322 1 19
 337 1 20
 352 1 21
-490 5 0
-579 5 0
+418 5 0
+515 4 0

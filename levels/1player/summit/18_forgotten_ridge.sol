@@ -1,8 +1,8 @@
 # Solution of "Forgotten Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 46461c66718e66ec
-# won at step 1118 with 116 seconds left
+# source 2ed545af2369546c
+# won at step 1655 with 84 seconds left
 42 0 0
-158 4 0
-403 4 0
+185 4 0
+455 4 0
 647 5 1
-682 7 0
+694 6 0

@@ -1,7 +1,7 @@
 # Solution of "Golden Walk": step action slot (action 0-7 skill, 8 nuke)
-# source 17780290145174aa
-# won at step 1079 with 118 seconds left
-144 6 0
-622 5 0
-668 5 0
-725 5 0
+# source 5ac791991e6617c7
+# won at step 1515 with 92 seconds left
+164 5 0
+244 5 0
+342 5 0
+443 6 0

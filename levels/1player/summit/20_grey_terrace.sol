@@ -1,7 +1,7 @@
 # Solution of "Grey Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source f8070b14163fd24a
-# won at step 1477 with 95 seconds left
+# source 60417ca8536d9639
+# won at step 1360 with 102 seconds left
 37 2 0
-407 4 1
-622 6 1
-1016 5 1
+438 6 1
+756 7 1
+959 5 1

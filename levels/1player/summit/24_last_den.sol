@@ -1,8 +1,8 @@
 # Solution of "Last Den": step action slot (action 0-7 skill, 8 nuke)
-# source f6db00e2186f8c7b
-# won at step 1137 with 115 seconds left
+# source 773d4a795f57fa88
+# won at step 1158 with 53 seconds left
 84 7 0
-259 6 0
-629 6 0
-1015 5 0
-1048 5 0
+327 7 0
+489 5 0
+609 5 0
+731 7 0

@@ -1,6 +1,6 @@
 # Solution of "Wild Chute": step action slot (action 0-7 skill, 8 nuke)
-# source e41029391d260a4d
-# won at step 933 with 127 seconds left
-131 7 0
-346 7 0
-506 4 0
+# source ee4432e3a2d9b370
+# won at step 1410 with 99 seconds left
+130 6 0
+571 4 0
+873 7 0

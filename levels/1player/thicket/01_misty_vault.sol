@@ -1,4 +1,4 @@
 # Solution of "Misty Vault": step action slot (action 0-7 skill, 8 nuke)
-# source 519ca4c926940bfc
-# won at step 551 with 149 seconds left
-167 7 0
+# source 44d4f546e4efd198
+# won at step 624 with 85 seconds left
+159 6 0

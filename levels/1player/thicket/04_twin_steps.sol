@@ -1,7 +1,7 @@
 # Solution of "Twin Steps": step action slot (action 0-7 skill, 8 nuke)
-# source b49027da389e65b1
-# won at step 658 with 143 seconds left
+# source 200e923eb913bd5c
+# won at step 697 with 81 seconds left
 42 0 0
-144 4 0
+160 4 0
 346 5 1
-421 7 0
+467 7 0

@@ -1,4 +1,4 @@
 # Solution of "Long Bend": step action slot (action 0-7 skill, 8 nuke)
-# source 23fdac557a4fdfa8
-# won at step 447 with 95 seconds left
-125 4 0
+# source 510a93296b070df7
+# won at step 463 with 94 seconds left
+145 4 0

@@ -1,4 +1,4 @@
 # Solution of "Hidden Walk": step action slot (action 0-7 skill, 8 nuke)
-# source 8ca5fd4d1c5b21d7
-# won at step 463 with 94 seconds left
-171 7 0
+# source 6478ad227ec09a02
+# won at step 493 with 93 seconds left
+201 7 0

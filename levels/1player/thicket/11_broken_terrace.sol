@@ -1,5 +1,5 @@
 # Solution of "Broken Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source fcfa57e273641ded
-# won at step 920 with 127 seconds left
+# source c855436ad20a97a1
+# won at step 816 with 74 seconds left
 37 2 0
-462 4 1
+436 4 1

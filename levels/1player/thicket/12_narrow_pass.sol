@@ -1,12 +1,12 @@
 # Solution of "Narrow Pass": step action slot (action 0-7 skill, 8 nuke)
-# source 874592cb6e641e09
-# won at step 750 with 137 seconds left
+# source 80ea206b1af5dbe0
+# won at step 841 with 72 seconds left
 73 0 0
 112 0 1
 151 0 2
 190 0 3
-212 6 0
 229 0 4
+256 6 0
 268 0 5
 307 0 6
 346 0 7

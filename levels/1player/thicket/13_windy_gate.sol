@@ -1,6 +1,6 @@
 # Solution of "Windy Gate": step action slot (action 0-7 skill, 8 nuke)
-# source 116172711bed657b
-# won at step 663 with 143 seconds left
+# source 6e52551491f7c1a8
+# won at step 716 with 79 seconds left
 75 0 0
-221 4 0
+270 4 0
 428 5 1

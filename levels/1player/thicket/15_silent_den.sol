@@ -1,5 +1,5 @@
 # Solution of "Silent Den": step action slot (action 0-7 skill, 8 nuke)
-# source ace188f0cc073891
-# won at step 600 with 146 seconds left
+# source 161c7aa56bb43852
+# won at step 572 with 88 seconds left
 73 7 0
-258 5 0
+312 7 0

@@ -1,6 +1,6 @@
 # Solution of "Lost Door": step action slot (action 0-7 skill, 8 nuke)
-# source a87a96b93f29d3b4
-# won at step 611 with 146 seconds left
+# source c424d23b1187feae
+# won at step 635 with 84 seconds left
 37 1 0
 73 1 1
 109 1 2
@@ -8,7 +8,7 @@
 181 1 4
 217 1 5
 253 1 6
-254 5 0
+278 5 0
 289 1 7
 325 1 8
 361 1 9

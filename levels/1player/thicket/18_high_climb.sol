@@ -1,6 +1,6 @@
 # Solution of "High Climb": step action slot (action 0-7 skill, 8 nuke)
-# source 0ac45f63f828bce8
-# won at step 587 with 147 seconds left
+# source 7118a9a2b7a8c9bc
+# won at step 729 with 79 seconds left
 75 0 0
-204 4 0
-365 5 1
+252 4 0
+475 5 1

@@ -1,5 +1,5 @@
 # Solution of "Low Chute": step action slot (action 0-7 skill, 8 nuke)
-# source a42c963eebe012da
-# won at step 628 with 145 seconds left
-165 5 0
-250 7 0
+# source af23cfa8f9c54300
+# won at step 983 with 124 seconds left
+238 7 0
+461 6 0

@@ -1,15 +1,16 @@
 # Solution of "Sunken Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source eb9f9c225e9065e3
-# won at step 644 with 144 seconds left
-76 0 0
-114 0 1
-152 0 2
-190 0 3
-196 6 0
-228 0 4
-266 0 5
-304 0 6
-342 0 7
-380 0 8
-418 0 9
-456 0 10
+# source beb63c1eaab57bbb
+# won at step 511 with 92 seconds left
+46 0 0
+76 0 1
+106 0 2
+136 0 3
+166 0 4
+196 0 5
+200 5 0
+226 0 6
+256 0 7
+286 0 8
+316 0 9
+346 0 10
+376 0 11

@@ -1,6 +1,6 @@
 # Solution of "Steep Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source ff111e372bb4b551
-# won at step 544 with 150 seconds left
+# source 7a63d538eb58e7f8
+# won at step 667 with 82 seconds left
 73 0 0
-191 4 0
-311 5 1
+206 4 0
+454 5 1

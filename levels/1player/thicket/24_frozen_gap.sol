@@ -1,6 +1,6 @@
 # Solution of "Frozen Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 24aba52f1d32c96e
-# won at step 742 with 138 seconds left
+# source edeb9effbdbdd670
+# won at step 1165 with 113 seconds left
 56 7 0
-250 5 0
-399 5 0
+329 7 0
+554 6 0

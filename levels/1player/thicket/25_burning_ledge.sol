@@ -1,14 +1,14 @@
 # Solution of "Burning Ledge": step action slot (action 0-7 skill, 8 nuke)
-# source 8648e7d7abda1e63
-# won at step 661 with 143 seconds left
+# source 61538e988400531f
+# won at step 713 with 80 seconds left
 37 1 0
 73 1 1
 109 1 2
 145 1 3
 181 1 4
 217 1 5
-233 5 0
 253 1 6
+271 5 0
 289 1 7
 325 1 8
 361 1 9

@@ -1,6 +1,6 @@
 # Solution of "Forgotten Basin": step action slot (action 0-7 skill, 8 nuke)
-# source 0d3bf2d1f048f859
-# won at step 637 with 144 seconds left
+# source 1fbeee1e7ede9b4d
+# won at step 822 with 73 seconds left
 75 0 0
-235 4 0
-384 5 1
+287 4 0
+560 5 1

@@ -1,8 +1,8 @@
 # Solution of "Lonely Walk": step action slot (action 0-7 skill, 8 nuke)
-# source 5062ea48b1582934
-# won at step 1124 with 115 seconds left
-76 0 0
-216 4 0
-377 5 1
-520 7 0
-721 7 0
+# source 9e83e3ef353232cc
+# won at step 1580 with 89 seconds left
+46 0 0
+198 4 0
+341 5 1
+491 4 0
+764 5 0

@@ -1,7 +1,7 @@
 # Solution of "Twin Pass": step action slot (action 0-7 skill, 8 nuke)
-# source 33a4c246a0e6f8ea
-# won at step 1195 with 111 seconds left
+# source 81f673dc1c576803
+# won at step 1387 with 40 seconds left
 69 2 0
-324 5 1
-391 5 1
-420 6 1
+363 7 1
+534 6 1
+1038 4 1

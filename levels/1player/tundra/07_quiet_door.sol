@@ -1,7 +1,7 @@
 # Solution of "Quiet Door": step action slot (action 0-7 skill, 8 nuke)
-# source 0df7e748f5f2a666
-# won at step 1071 with 119 seconds left
-80 7 0
-300 5 0
-406 7 0
-611 7 0
+# source 4663dd04c14d4916
+# won at step 1529 with 92 seconds left
+110 7 0
+337 6 0
+691 7 0
+934 4 0

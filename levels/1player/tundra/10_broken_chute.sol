@@ -1,9 +1,9 @@
 # Solution of "Broken Chute": step action slot (action 0-7 skill, 8 nuke)
-# source c633a1db54422d29
-# won at step 1452 with 96 seconds left
+# source 7346ded956bd5224
+# won at step 1662 with 84 seconds left
 46 0 0
-155 4 0
-384 4 0
-605 4 0
-844 4 0
-1016 5 1
+187 4 0
+439 4 0
+675 4 0
+942 4 0
+1130 5 1

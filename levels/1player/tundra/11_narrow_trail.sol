@@ -1,7 +1,7 @@
 # Solution of "Narrow Trail": step action slot (action 0-7 skill, 8 nuke)
-# source a39d7bd2c0266e1f
-# won at step 1368 with 101 seconds left
-141 4 0
-340 6 0
-772 7 0
-940 5 0
+# source 227ebb8bb608d67d
+# won at step 1721 with 80 seconds left
+175 6 0
+644 4 0
+891 6 0
+1349 5 0

@@ -1,8 +1,8 @@
 # Solution of "Windy Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source 261c5f439545e9cf
-# won at step 1416 with 98 seconds left
+# source ff234d22313be678
+# won at step 1632 with 86 seconds left
 37 2 0
-448 7 1
-632 7 1
-809 5 1
-895 5 1
+422 4 1
+749 7 1
+955 6 1
+1305 5 1

@@ -1,7 +1,7 @@
 # Solution of "Lost Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 9d5eb3b69c298742
-# won at step 1116 with 116 seconds left
-150 5 0
-258 7 0
-409 4 0
-651 5 0
+# source 3113cbd78f791b9a
+# won at step 2120 with 57 seconds left
+173 7 0
+401 6 0
+853 2 0
+1217 2 1

@@ -1,9 +1,9 @@
 # Solution of "Low Basin": step action slot (action 0-7 skill, 8 nuke)
-# source 39af0026c587e761
-# won at step 856 with 131 seconds left
+# source 1e0ca7046760f34f
+# won at step 2064 with 60 seconds left
 47 3 0
-179 7 1
-374 7 1
-509 5 1
-553 5 1
-1127 8 0
+179 4 1
+405 4 1
+696 4 1
+947 2 1
+2316 8 0

@@ -1,10 +1,10 @@
 # Solution of "Bitter Channel": step action slot (action 0-7 skill, 8 nuke)
-# source 073bbf27685857c8
-# won at step 1839 with 133 seconds left
+# source da5899c82f540b6c
+# won at step 2067 with 60 seconds left
 74 0 0
-214 4 0
-464 4 0
-722 4 0
-955 4 0
-1221 4 0
+243 4 0
+540 4 0
+790 4 0
+1070 4 0
 1232 5 1
+1365 2 0

@@ -1,7 +1,7 @@
 # Solution of "Sunken Way": step action slot (action 0-7 skill, 8 nuke)
-# source c433763627cad8d0
-# won at step 1010 with 122 seconds left
-113 7 0
-262 6 0
-574 5 0
-707 5 0
+# source d8e29341d43eba87
+# won at step 1471 with 35 seconds left
+104 5 0
+278 5 0
+408 4 0
+648 4 0

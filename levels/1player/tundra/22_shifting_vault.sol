@@ -1,6 +1,6 @@
 # Solution of "Shifting Vault": step action slot (action 0-7 skill, 8 nuke)
-# source 5b14b4c67a7dd1a2
-# won at step 1058 with 119 seconds left
+# source 96bc69943d5f8ae2
+# won at step 2173 with 54 seconds left
 43 0 0
 63 0 1
 83 0 2
@@ -8,8 +8,8 @@
 123 0 4
 143 0 5
 163 0 6
-173 4 0
 183 0 7
+193 6 0
 203 0 8
 223 0 9
 243 0 10
@@ -22,6 +22,6 @@
 383 0 17
 403 0 18
 423 0 19
-705 5 0
-819 7 0
-988 5 0
+516 5 0
+672 6 0
+1026 5 0

@@ -1,8 +1,8 @@
 # Solution of "Rusty Gully": step action slot (action 0-7 skill, 8 nuke)
-# source cd56a9468b08d909
-# won at step 1273 with 107 seconds left
-128 6 0
-598 7 0
-735 5 0
-790 5 0
-837 5 0
+# source 456bdfd384464746
+# won at step 1352 with 42 seconds left
+159 5 0
+216 4 0
+463 7 0
+610 6 0
+1121 5 0

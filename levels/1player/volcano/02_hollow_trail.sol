@@ -1,7 +1,7 @@
 # Solution of "Hollow Trail": step action slot (action 0-7 skill, 8 nuke)
-# source 85b49c1b2efc038c
-# won at step 1197 with 111 seconds left
-125 7 0
-308 6 0
-686 5 0
-783 4 0
+# source a92cd2e1a1674898
+# won at step 1328 with 43 seconds left
+116 5 0
+301 5 0
+465 5 0
+649 7 0

@@ -1,8 +1,8 @@
 # Solution of "Silent Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source 0d94b92407c34ead
-# won at step 1458 with 156 seconds left
+# source a3aa8673d30bdd0a
+# won at step 1539 with 31 seconds left
 72 7 0
-247 6 0
-567 5 0
-665 4 0
-935 7 0
+268 5 0
+369 6 0
+764 6 0
+1134 4 0

@@ -1,9 +1,9 @@
 # Solution of "Tangled Spur": step action slot (action 0-7 skill, 8 nuke)
-# source 44fc6c67f89a59f8
-# won at step 1160 with 113 seconds left
+# source 768a18be4cfe9ea8
+# won at step 1707 with 81 seconds left
 51 3 0
-156 7 1
-319 4 1
-563 7 1
-716 5 1
-1441 8 0
+153 6 1
+624 7 1
+848 2 1
+1022 5 2
+1959 8 0

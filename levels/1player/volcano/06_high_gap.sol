@@ -1,9 +1,9 @@
 # Solution of "High Gap": step action slot (action 0-7 skill, 8 nuke)
-# source b8aa649a0f06ec9f
-# won at step 1192 with 111 seconds left
+# source a2d44c19f2d1be83
+# won at step 1471 with 35 seconds left
 45 0 0
-158 4 0
-390 5 1
-407 5 0
-519 5 0
-567 5 0
+176 4 0
+380 5 1
+434 5 0
+565 6 0
+992 6 0

@@ -1,8 +1,8 @@
 # Solution of "Bitter Drop": step action slot (action 0-7 skill, 8 nuke)
-# source 8e79bceaba7dd9c3
-# won at step 1113 with 116 seconds left
+# source d9d6c1ee946fd273
+# won at step 1650 with 85 seconds left
 59 2 0
-421 7 1
-580 5 1
-652 7 1
-840 5 1
+431 7 1
+595 4 1
+855 6 1
+1253 5 1

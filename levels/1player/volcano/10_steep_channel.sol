@@ -1,9 +1,9 @@
 # Solution of "Steep Channel": step action slot (action 0-7 skill, 8 nuke)
-# source 1e77218a18bd9fea
-# won at step 1683 with 83 seconds left
-76 0 0
-175 4 0
-431 4 0
-577 5 1
-664 4 0
-914 7 0
+# source b5d1f5bb6478f1b5
+# won at step 1606 with 27 seconds left
+46 0 0
+165 4 0
+471 4 0
+656 5 1
+796 2 0
+1221 4 1

@@ -1,7 +1,7 @@
 # Solution of "Shifting Way": step action slot (action 0-7 skill, 8 nuke)
-# source f1fcd9893cb50ce4
-# won at step 1420 with 158 seconds left
-211 7 0
-419 4 0
-636 4 0
-890 7 0
+# source 117ea777c9cf20bf
+# won at step 1825 with 74 seconds left
+152 5 0
+267 2 0
+661 6 1
+1071 6 1

@@ -1,8 +1,8 @@
 # Solution of "Grey Bend": step action slot (action 0-7 skill, 8 nuke)
-# source b394a4953929f83c
-# won at step 1400 with 99 seconds left
-61 2 0
-442 7 1
-649 7 1
-837 5 1
-895 4 1
+# source f22414a4fa1e2e14
+# won at step 1486 with 34 seconds left
+37 2 0
+445 6 1
+802 5 1
+969 5 1
+1090 7 1

@@ -1,10 +1,10 @@
 # Solution of "Misty Run": step action slot (action 0-7 skill, 8 nuke)
-# source 480247e4e7874c1c
-# won at step 2297 with 106 seconds left
+# source 976191e0039fd57d
+# won at step 1880 with 71 seconds left
 45 0 0
-201 4 0
-454 4 0
-718 4 0
-845 5 1
-953 5 0
-1090 6 0
+240 4 0
+477 4 0
+735 4 0
+1029 5 1
+1044 7 0
+1253 7 0

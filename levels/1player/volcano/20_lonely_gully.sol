@@ -1,7 +1,7 @@
 # Solution of "Lonely Gully": step action slot (action 0-7 skill, 8 nuke)
-# source c7c85dcedcfc0782
-# won at step 1196 with 111 seconds left
-148 7 0
-302 4 0
-503 6 0
-889 5 0
+# source 63c778140237872f
+# won at step 1668 with 83 seconds left
+180 2 0
+400 4 1
+613 5 1
+809 7 1

@@ -1,6 +1,6 @@
 # Solution of "Twin Walk": step action slot (action 0-7 skill, 8 nuke)
-# source 292684036b435f4c
-# won at step 1625 with 146 seconds left
+# source cef8d2ac5a4b4aea
+# won at step 2092 with 59 seconds left
 37 1 0
 64 1 1
 91 1 2
@@ -9,13 +9,12 @@
 172 1 5
 199 1 6
 226 1 7
-240 5 0
 253 1 8
 280 1 9
+292 4 0
 307 1 10
 334 1 11
 361 1 12
-373 4 0
 388 1 13
 415 1 14
 442 1 15
@@ -23,8 +22,9 @@
 496 1 17
 523 1 18
 550 1 19
+575 5 0
 577 1 20
 604 1 21
-605 4 0
 631 1 22
-844 4 0
+753 5 0
+891 2 0

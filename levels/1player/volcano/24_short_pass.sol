@@ -1,10 +1,10 @@
 # Solution of "Short Pass": step action slot (action 0-7 skill, 8 nuke)
-# source f609fc45859f728f
-# won at step 1660 with 144 seconds left
+# source 62bdf3796f017219
+# won at step 1279 with 46 seconds left
 41 0 0
-186 4 0
-408 4 0
-657 5 1
-661 4 0
-913 7 0
-1090 6 0
+183 4 0
+436 4 0
+673 5 1
+693 5 0
+831 5 0
+967 5 0

@@ -1,8 +1,8 @@
 # Solution of "Quiet Cut": step action slot (action 0-7 skill, 8 nuke)
-# source 2ab0cb06c7952a05
-# won at step 1688 with 142 seconds left
-63 2 0
-458 4 1
-660 6 1
-1066 5 1
-1124 6 1
+# source 27790fbe3b267d7a
+# won at step 2454 with 97 seconds left
+37 2 0
+476 2 1
+1189 7 2
+1426 5 2
+1625 7 2

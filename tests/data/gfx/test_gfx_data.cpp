@@ -9,6 +9,7 @@
 #include "presentation/TwoPlayerTotals.h"
 #include "world/GraphicsUtility.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <set>
 #include <string>

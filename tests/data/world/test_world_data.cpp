@@ -6,6 +6,7 @@
 // of the generator gives the same bytes.
 #include "data/world/TerrainThemes.h"
 #include "world/Level.h"
+#include "world/trundlets_level.h"
 #include "writer/LevelWriter.h"
 
 #include <SDL.h>
@@ -208,7 +209,7 @@ TEST_F(WorldData, PlacedAsTheLevelMakersAreToldTheObjectsTriggerWhereATrundletSt
 {
     std::string path = writeLevel(testLevel("soil"), "placement.lvl");
     level->LoadLevel(&path);
-    ASSERT_EQ(2u, ReadU32(level->record, LVL_EXIT_COUNT));
+    ASSERT_EQ(2u, LevelReadU32(level->record, LVL_EXIT_COUNT));
 
     // Homes: the green flag stands by exit 0, so exit 0 is green's.
     EXPECT_EQ(0, level->greenFlag);
@@ -258,7 +259,7 @@ TEST_F(WorldData, EveryArchivePaintsTexturedTerrain)
         std::string path = writeLevel(w, (std::string(archive) + ".lvl").c_str());
         level->LoadLevel(&path);
         ASSERT_NE(nullptr, level->record);
-        ASSERT_EQ((unsigned)(TEX16_COUNT + TEX256_COUNT), ReadU32(level->record, LVL_OBJECT_COUNT));
+        ASSERT_EQ((unsigned)(TEX16_COUNT + TEX256_COUNT), LevelReadU32(level->record, LVL_OBJECT_COUNT));
         for (int k = 0; k < TEX16_COUNT + TEX256_COUNT; k++) {
             std::set<int> shades;
             int empty = 0;

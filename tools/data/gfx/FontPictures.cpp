@@ -128,13 +128,16 @@ Canvas MakeDigitPicture(const std::string& fontFile)
         for (int y = 0; y < DIGIT_H; ++y)
             for (int x = 0; x < DIGIT_W; ++x) {
                 Rgb col = KEY;
-                if (g.At(x, y))
-                    col = Mix(TOP, BOTTOM, (y - 2) * 100 / 11 < 0 ? 0 : ((y - 2) * 100 / 11 > 100 ? 100 : (y - 2) * 100 / 11));
-                else
+                if (g.At(x, y)) {
+                    // Light at the top of the figure, golden at its foot.
+                    int p = (y - 2) * 100 / 11;
+                    col = Mix(TOP, BOTTOM, p < 0 ? 0 : (p > 100 ? 100 : p));
+                } else {
                     for (int j = -1; j <= 1; ++j)
                         for (int i = -1; i <= 1; ++i)
                             if (g.At(x + i, y + j))
                                 col = BLACK;
+                }
                 c.Set(DIGIT_W * d + x, y, col);
             }
     }

@@ -92,7 +92,7 @@ void Board(Canvas& c, int x, int y, int w, int h, int seed)
             Rgb col = Mix(PANEL_FACE, PANEL, (int)(g % 40));
             if ((j - 4) % 12 == 11)
                 col = PANEL_DARK;
-            else if ((GfxHash(i, j, seed) % 23) == 0)
+            else if ((GfxHash(i / 2, j / 2, seed) % 23) == 0)
                 col = Mix(col, PANEL_DARK, 40);
             c.Set(x + i, y + j, col);
         }
@@ -473,10 +473,10 @@ Canvas LevelSetIcon(const Canvas& sheet, GlyphRaster& number, int set)
     for (int x = 0; x < TITLE_ICON_W; ++x) {
         int h = 22 + (int)(GfxHash(x / 16, set, 21) % (uint32_t)(6 + rough)) / 2;
         int nx = (int)(GfxHash(x / 16 + 1, set, 21) % (uint32_t)(6 + rough)) / 2 + 22;
-        int hh = h + (nx - h) * (x % 16) / 16;
+        int hh = h + (nx - h) * (x % 16 - x % 2) / 16; // the ridge steps in pairs of pixels
         for (int y = TITLE_ICON_H - hh; y < TITLE_ICON_H; ++y) {
             Rgb col = y < TITLE_ICON_H - hh + 2 ? t.groundTop : t.ground;
-            if (GfxHash(x, y, set) % 7 == 0)
+            if (GfxHash(x / 2, y / 2, set) % 7 == 0)
                 col = Mix(col, BLACK, 25);
             c.Set(x, y, col);
         }

@@ -392,10 +392,17 @@ const char* const DIGITS[10][5] = {
 
 void CountdownDigit(Canvas& c, int x, int y, int d)
 {
+    // White figures edged in near-black (black itself would be see-through)
+    // so the count reads over any ground.
+    const Rgb EDGE{28, 28, 36};
+    auto lit = [&](int i, int j) { return i >= 0 && i < 3 && j >= 0 && j < 5 && DIGITS[d][j][i] == '#'; };
     for (int j = 0; j < 5; ++j)
-        for (int i = 0; i < 3; ++i)
-            if (DIGITS[d][j][i] == '#')
+        for (int i = -1; i <= 3; ++i) {
+            if (lit(i, j))
                 c.Set(x + 1 + i, y + j, WHITE);
+            else if (lit(i - 1, j) || lit(i + 1, j) || lit(i, j - 1) || lit(i, j + 1))
+                c.Set(x + 1 + i, y + j, EDGE);
+        }
 }
 
 void Splatter(Fig& f, int k)
@@ -413,7 +420,6 @@ void Splatter(Fig& f, int k)
         return;
     }
     int spread = k < 4 ? k : 4;
-    std::vector<std::pair<int, int>> bits;
     for (int dx = -2 - spread; dx <= 2 + spread; ++dx) {
         Rgb col = (std::abs(dx) <= 1) ? SHEET_BLUE : (std::abs(dx) == 2 + spread ? SKIN : SHEET_BLUE);
         if (dx == -1 - spread / 2 || dx == 2 + spread / 2)
@@ -511,30 +517,50 @@ void Shrugger(Fig& f, int k)
 
 void Climber(Fig& f, int k)
 {
-    // Face to the wall, reaching hand over hand.
-    int a = (k / 2) % 2;
-    int up = k % 2;
-    f.Limb(-1, 2 + up, 0, 0 + up, SHEET_BLUE);
-    f.BodySide(0, 5 + up, 3);
-    f.Limb(0, 2 + up, 1, 1 + up + a, SHEET_BLUE);
-    f.HeadSide(0, 9 + up);
-    f.Limb(0, 6 + up, 1, 9 + up + a, SKIN);
-    f.Limb(0, 5 + up, 2, 8 + up - a, SKIN);
+    // Flat against the wall ahead, reaching up hand over hand, knees
+    // drawn up in turn. The arms go in first so the head stays in front.
+    int a = (k / 2) % 2; // which hand is high
+    int up = k % 2;      // the body hauls itself up on odd frames
+    f.Line(0, 5 + up, 1, 8 + up + 2 * a, SHEET_BLUE);
+    f.P(1, 8 + up + 2 * a, SKIN);
+    f.Line(-1, 5 + up, 1, 10 + up - 2 * a, SHEET_BLUE);
+    f.P(1, 10 + up - 2 * a, SKIN);
+    f.BodySide(-1, 5 + up, 3);
+    f.Limb(-2, 2 + up, -2, up, SHEET_BLUE);
+    f.Limb(-1, 2 + up, 0, 1 + up + a, SHEET_BLUE);
+    f.HeadSide(-1, 9 + up);
 }
 
 void Hoister(Fig& f, int k)
 {
-    // Pulling up over the top: hands on the edge, a knee over, then up.
-    int rise = k < 4 ? k / 2 : 2 + (k - 4) / 2;
-    int fwd = k < 4 ? 0 : (k - 4) / 2;
-    int kneel = k >= 4;
-    int by = rise;
-    f.Limb(-1 + fwd, 2 + by, fwd + (kneel ? 1 : 0), by + (kneel ? 1 : 0), SHEET_BLUE);
-    f.BodySide(fwd, 5 + by - kneel, 3);
-    f.Limb(fwd, 2 + by, fwd + 2, 2 + by + kneel, SHEET_BLUE);
-    f.HeadSide(fwd + kneel, 9 + by - kneel);
-    const int EDGE_DY = 9; // the hands grip the top of the wall
-    f.Limb(fwd, 5 + by - kneel, 2, EDGE_DY - (k >= 6), SKIN);
+    // Over the top: first hauling up on both hands like the climber, then a
+    // knee on the edge and up into a crouch, feet on the new ground (3 rows
+    // higher and 2 further on, where the walk resumes).
+    if (k < 4) {
+        int up = k;
+        f.Line(0, 5 + up, 1, 10, SHEET_BLUE);
+        f.Line(-1, 5 + up, 1, 10, SHEET_BLUE);
+        f.P(1, 10, SKIN);
+        f.P(2, 10, SKIN);
+        f.BodySide(-1, 5 + up, 3);
+        f.Limb(-2, 2 + up, -2 + (k >= 2), up, SHEET_BLUE);
+        f.Limb(-1, 2 + up, 0 + (k >= 2), 2 + up - (k % 2), SHEET_BLUE);
+        int head = up > 1 ? 1 : up;
+        f.HeadSide(-1 + (k >= 2), 9 + head);
+        return;
+    }
+    int t = k - 4;
+    int fx = (t * 2) / 3;   // feet moving on to the new ground
+    int crouch = t < 2 ? 2 : (t < 3 ? 1 : 0);
+    int ground = 3;
+    f.Limb(fx - 1, ground + 2 - crouch + 1, fx - 1 - (t < 2), ground, SHEET_BLUE);
+    f.BodySide(fx + (crouch > 0), ground + 5 - crouch + 1, 3);
+    f.Limb(fx, ground + 2 - crouch + 1, fx + 1, ground + (crouch > 1), SHEET_BLUE);
+    int top = ground + 9 - crouch + 1;
+    if (top > 11)
+        top = 11;
+    f.HeadSide(fx + (crouch > 0), top);
+    f.Limb(fx + (crouch > 0), ground + 5 - crouch + 1, fx + 2, ground + 1 + (t == 0), SKIN);
 }
 
 void Drowner(Fig& f, int k)
@@ -612,45 +638,41 @@ void Burner(Fig& f, int k)
 
 void GoingHome(Fig& f, int k)
 {
-    // A jump for joy, then into the exit, which swallows the feet first.
-    static const int JUMP[7] = {0, 1, 2, 1, 0, 0, 0};
-    int j = JUMP[k];
+    // Arms up for joy, then into the exit, which swallows the feet first.
+    // The picture's top row is left empty (it is the row below the burner's
+    // pictures), so this figure is a row shorter: legs of two rows.
+    static const int ARM[7] = {8, 6, 8, 7, 8, 8, 8};
+    static const int SPREAD[7] = {0, 1, 0, 1, 0, 0, 0};
     int down = k >= 4 ? (k - 3) * 3 : 0;
-    int lift = j - down;
     f.clipTop = 1;
-    int cut = f.base; // rows from here down are inside the door
     auto P = [&](int dx, int dy, Rgb col) {
-        if (f.Y(dy) <= cut)
-            f.P(dx, dy, col);
+        if (dy - down >= 0)
+            f.P(dx, dy - down, col);
     };
-    if (down == 0) {
-        f.Limb(-1, 2 + lift, -1 - (j > 0), lift, SHEET_BLUE);
-        f.Limb(1, 2 + lift, 1 + (j > 0), lift, SHEET_BLUE);
-    } else {
-        for (int dy = lift; dy <= 2 + lift; ++dy) {
-            P(-1, dy, SHEET_BLUE);
-            P(1, dy, SHEET_BLUE);
-        }
-    }
-    for (int dy = 3 + lift; dy <= 5 + lift; ++dy)
+    int sp = SPREAD[k];
+    P(-1 - sp, 0, SHEET_BLUE);
+    P(1 + sp, 0, SHEET_BLUE);
+    P(-1, 1, SHEET_BLUE);
+    P(1, 1, SHEET_BLUE);
+    for (int dy = 2; dy <= 4; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             P(dx, dy, SHEET_BLUE);
-    P(0, 9 + lift, SHEET_GREEN);
-    P(-1, 8 + lift, SHEET_GREEN);
-    P(0, 8 + lift, SHEET_GREEN);
-    P(1, 8 + lift, SHEET_GREEN);
-    P(-1, 7 + lift, SKIN);
-    P(0, 7 + lift, SKIN);
-    P(1, 7 + lift, SKIN);
-    P(0, 6 + lift, SKIN);
-    // Arms up in triumph.
-    int arm = k < 4 ? 8 : 6;
-    P(-2, 6 + lift, SHEET_BLUE);
-    P(-3, arm + lift - 1, SHEET_BLUE);
-    P(-3, arm + lift, SKIN);
-    P(2, 6 + lift, SHEET_BLUE);
-    P(3, arm + lift - 1, SHEET_BLUE);
-    P(3, arm + lift, SKIN);
+    P(0, 8, SHEET_GREEN);
+    P(-1, 7, SHEET_GREEN);
+    P(0, 7, SHEET_GREEN);
+    P(1, 7, SHEET_GREEN);
+    P(-1, 6, SKIN);
+    P(0, 6, SKIN);
+    P(1, 6, SKIN);
+    P(0, 5, SKIN);
+    int arm = ARM[k];
+    for (int s = -1; s <= 1; s += 2) {
+        P(2 * s, 4, SHEET_BLUE);
+        P(2 * s + s * (arm < 8), 5, SHEET_BLUE);
+        if (arm >= 7)
+            P(2 * s + s * (arm < 8), 6, SHEET_BLUE);
+        P(2 * s + s * (arm < 8), arm - (arm == 8 ? 1 : 0), SKIN);
+    }
 }
 
 void ExplosionImage(Canvas& c, int x0, int y0)
@@ -721,14 +743,14 @@ SheetRect SheetRectAt(int i)
 {
     for (int t = 0; t < TABLE_COUNT; ++t) {
         if (i < TABLES[t].frames) {
-            SheetRect r{TABLES[t].name, i, 0, 0, TABLES[t].w, TABLES[t].h, false};
+            SheetRect r{TABLES[t].name, i, 0, 0, TABLES[t].w, TABLES[t].h, false, TABLES[t].offX, TABLES[t].offY};
             FrameRect(TABLES[t], i, r.x, r.y);
             return r;
         }
         i -= TABLES[t].frames;
     }
     const Single& s = SINGLES[i < SINGLE_COUNT ? i : 0];
-    return SheetRect{s.name, s.frame, s.x, s.y, s.w, s.h, s.mask};
+    return SheetRect{s.name, s.frame, s.x, s.y, s.w, s.h, s.mask, 0, 0};
 }
 
 Canvas MakeSpriteSheet()

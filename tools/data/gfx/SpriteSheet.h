@@ -17,6 +17,7 @@ struct SheetRect {
     int frame;         // frame number within the table
     int x, y, w, h;    // sheet pixels
     bool mask;         // drawn in the mask colour rather than as a picture
+    int offX, offY;    // the frame's anchor (0 for the single records)
 };
 
 // Every rectangle of every table and record, in table order.

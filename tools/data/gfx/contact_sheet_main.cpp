@@ -169,7 +169,7 @@ int main(int argc, char** argv)
         puts("usage: trundlets_contact_sheet DATA_FOLDER OUT.png [x y w h [zoom]]");
         return 2;
     }
-    Sheet s(1700, 5200, argv[1]);
+    Sheet s(1700, 5700, argv[1]);
     Canvas sprites = s.Load("graphics/sprites.png");
     int fw = 0, fh = 0;
     std::vector<uint8_t> font;
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     //    the trundlet's position, the dot its feet.
     const int Z = 4;
     int y = 8;
-    s.Write("Sprite sheet: every frame at 4x (cross: the trundlet's position from the anchor)", 8, y);
+    s.Write("Sprite sheet: every frame at 4x (red cross: the trundlet's position by the anchor; yellow tick: its foot row)", 8, y);
     y += 18;
     std::string table;
     int x = 0, rowH = 0;
@@ -209,6 +209,14 @@ int main(int argc, char** argv)
         s.out.FillRect(x - 1, y - 1, r.w * Z + 2, r.h * Z + 2, Rgb{70, 70, 84});
         s.out.FillRect(x, y, r.w * Z, r.h * Z, CELL);
         s.out.BlitScaled(sprites, r.x, r.y, r.w, r.h, x, y, Z, true);
+        if (!r.mask && std::string(r.table) != "explosionImage") {
+            // The trundlet's position (its box's top-left corner) and, on
+            // the left edge, its foot row: where the game puts this frame.
+            int px = x - r.offX * Z, py = y - r.offY * Z;
+            s.out.FillRect(px - 3, py, 7, 1, Rgb{255, 60, 60});
+            s.out.FillRect(px, py - 3, 1, 7, Rgb{255, 60, 60});
+            s.out.FillRect(x - 3, y + (9 - r.offY) * Z + Z / 2, 3, 1, Rgb{255, 200, 60});
+        }
         x += r.w * Z + 6;
         rowH = r.h * Z + 2 > rowH ? r.h * Z + 2 : rowH;
     }
@@ -232,7 +240,8 @@ int main(int argc, char** argv)
         x += 16 * Z + 6;
     }
     y += 16 * Z + 12;
-    s.Write("The whole sheet at 2x", 8, y);
+    s.Write("The whole sheet at 2x", 110, y);
+    y += 16;
     s.out.FillRect(110, y, SHEET_WIDTH * 2, SHEET_HEIGHT * 2, Rgb{0, 0, 0});
     s.out.BlitScaled(sprites, 0, 0, SHEET_WIDTH, SHEET_HEIGHT, 110, y, 2, false);
     int sheetBottom = y + SHEET_HEIGHT * 2;
@@ -307,6 +316,71 @@ int main(int argc, char** argv)
     FontText(s, fw, font, "Click here to continue", lx + 144, ty + 356, 2);
     FontText(s, fw, font, "<<", lx + 15, ty + 360, 1);
     y = ty + 420;
+
+    // 4b. A game frame at 640 by 400: terrain and trundlets at twice their
+    //     size as the game draws them, the cursor, the panel below.
+    {
+        s.Write("Game view, 640 x 400: terrain and trundlets at 2x, cursor, panel", 8, y);
+        y += 16;
+        int gx = 8, gy = y;
+        s.out.FillRect(gx, gy, 640, 400, Rgb{0, 0, 0});
+        Canvas block = s.Load("designer_terrain_images/Soil/soil_block.png");
+        Canvas ledge = s.Load("designer_terrain_images/Soil/soil_ledge.png");
+        Canvas slope = s.Load("designer_terrain_images/Soil/soil_slope_up.png");
+        Canvas pillar = s.Load("designer_terrain_images/Soil/soil_pillar.png");
+        // Ground along the bottom of the view (level row 160 is screen 320).
+        for (int x = 0; x < 320; x += block.width)
+            s.Put(block, gx + 2 * x, gy + 320 - 2 * 40, 2);
+        s.Put(ledge, gx + 2 * 150, gy + 2 * 80, 2);
+        s.Put(slope, gx + 2 * 20, gy + 320 - 2 * 88, 2);
+        s.Put(pillar, gx + 2 * 262, gy + 320 - 2 * 110, 2);
+        // Trundlets: (table rect, anchor, position in terrain pixels).
+        struct Shown {
+            int x, y, w, h, ox, oy, px, py;
+        };
+        const Shown SHOWN[] = {
+            {20 + 16 * 2, 0, 7, 10, -3, 0, 200, 222},         // walker
+            {132 - 16 * 5, 10, 7, 10, -3, 0, 260, 222},       // walker, the other way
+            {20 + 16 * 6, 195, 9, 13, -5, -3, 340, 222},      // builder
+            {20, 148, 10, 10, -5, 0, 420, 222},               // blocker
+            {83 + 16 * 2, 96, 16, 16, -6, -6, 120, 60},       // floater
+            {16 + 16 * 5, 247, 16, 13, -8, -2, 480, 226},     // digger, sunk in a little
+            {18 + 16 * 4, 261, 16, 10, -8, 0, 500, 142},      // basher on the ledge
+            {17 + 16 * 3, 40, 15, 12, -6, -1, 510, 150},      // climber on the pillar
+            {20 + 16 * 10, 128, 8, 10, -4, 0, 380, 142},      // bomber about to go
+        };
+        for (const Shown& t : SHOWN)
+            s.out.BlitScaled(sprites, t.x, t.y, t.w, t.h, gx + t.px + 2 * t.ox, gy + t.py + 2 * t.oy, 2, true);
+        // The bomber's count over its head, and an explosion further on.
+        s.out.BlitScaled(sprites, 217 + 16 * 3, 32, 5, 5, gx + 380 - 4, gy + 142 - 12, 2, true);
+        s.out.BlitScaled(sprites, 248, 90, 32, 32, gx + 580 - 32, gy + 222 - 20, 2, true);
+        // The selection cursor on the blocker.
+        Canvas cur = s.Load("graphics/cursors.png");
+        Canvas sel(28, 27, KEY);
+        sel.Blit(cur, 0, 31, 28, 27, 0, 0);
+        s.Put(sel, gx + 420 - 16 + 4, gy + 222 - 16 + 10);
+        // Panel.
+        Canvas icons = s.Load("graphics/panelIcons.png");
+        s.Put(icons, gx, gy + 352);
+        FontText(s, fw, font, "BLOCKER", gx + 1, gy + 320, 1);
+        FontText(s, fw, font, "OUT 9", gx + 200, gy + 320, 1);
+        FontText(s, fw, font, "IN 00%", gx + 335, gy + 320, 1);
+        FontText(s, fw, font, "TIME 4-37", gx + 490, gy + 320, 1);
+        const char* COUNTS[8] = {"05", "05", "03", "02", "10", "04", "03", "06"};
+        for (int i = 0; i < 8; ++i)
+            Digits(s, digits, COUNTS[i], gx + 69 + i * 32, gy + 354);
+        Digits(s, digits, "50", gx + 37, gy + 354);
+        Digits(s, digits, "50", gx + 8, gy + 354);
+        s.out.Frame(gx + 161, gy + 352, 33, 45, Rgb{200, 200, 0});
+        s.out.Frame(gx + 162, gy + 353, 31, 44, Rgb{200, 200, 0});
+        // The overview map: the terrain in dark green, the view framed.
+        for (int j = 0; j < 40; ++j)
+            for (int i = 0; i < 196; ++i)
+                if (j > 28 || (i > 8 && i < 14 && j > 24) || (i > 45 && i < 58 && j > 20 && j < 23))
+                    s.out.Set(gx + 414 + i, gy + 354 + j, Rgb{0, 100, 0});
+        s.out.Frame(gx + 414, gy + 354, 41, 41, Rgb{0, 187, 0});
+        y = gy + 420;
+    }
 
     // 5. The game panel in both layouts, with counts, texts and the frame.
     for (int layout = 0; layout < 2; ++layout) {

@@ -379,7 +379,6 @@ struct Writer {
     int melodyBase;           // 0-based note index of degree 0 in the melody
     int ticks, bpm;
     int bassFigure, chordRhythm;
-    NoiseSource& rng;
 
     static void put(SongCell& c, int note0, int instrument, int effect = 0, int param = 0)
     {
@@ -597,7 +596,7 @@ Song Composer::Compose(const SongStyle& style)
     c2.melodyInstrument = INS_LEAD;
     c2.melody = phrase(bridge, verseRange, 4, nullptr, nullptr, CADENCES[0], false, &c1.melody);
 
-    Writer w{h, melodyBase, ticks, bpm, mood.bassFigure, mood.chordRhythm, rng};
+    Writer w{h, melodyBase, ticks, bpm, mood.bassFigure, mood.chordRhythm};
     int fill = rng.Below(3);
     const Section* sections[] = {&intro, &a1, &a2, &b1, &b2, &c1, &c2};
     for (const Section* s : sections) song.patterns.push_back(w.pattern(*s, fill));

@@ -213,9 +213,16 @@ Field cracks(const TerrainTheme& t, Rng& rng, bool veins)
             x += std::cos(a);
             y += std::sin(a);
             int ix = (int)std::floor(x), iy = (int)std::floor(y);
-            f.at(ix, iy) = veins ? 0.55 + 0.45 * rng.unit() : 0.02;
-            if (veins) f.rampAt(ix, iy) = 1;
-            else f.at(ix + 1, iy + 1) = std::min(1.0, f.at(ix + 1, iy + 1) + 0.25);   // lit lip
+            if (veins) {
+                // Veins of the accent material, two texels thick, brightest in the middle.
+                f.at(ix, iy) = 0.7 + 0.3 * rng.unit();
+                f.rampAt(ix, iy) = 1;
+                f.at(ix + 1, iy) = 0.35 + 0.2 * rng.unit();
+                f.rampAt(ix + 1, iy) = 1;
+            } else {
+                f.at(ix, iy) = 0.02;
+                f.at(ix + 1, iy + 1) = std::min(1.0, f.at(ix + 1, iy + 1) + 0.25);   // lit lip
+            }
             if (rng.unit() < 0.04) a += (rng.unit() < 0.5 ? 1 : -1) * 1.2;
         }
     }

@@ -1,0 +1,202 @@
+// The shipped level packs: every one-player solution, played through the
+// real simulation, wins its level before the clock runs out; outside the
+// first pack a level left alone is lost; the catalogue sees fifteen packs of
+// thirty; the two-player levels have their homes and flags.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "catalogue/LevelLoader.h"
+#include "catalogue/LevelPacks.h"
+#include "levels/LevelCompile.h"
+#include "levels/LevelSource.h"
+#include "play/Game.h"
+#include "runner/Runner.h"
+#include "world/Level.h"
+
+namespace {
+
+const int LEVELS_PER_PACK = 30;
+const int TWO_PLAYER_LEVELS = 20;
+const int SUPER_SPEED_CODE = 181;
+
+struct PackLevel {
+    std::string source;   // levels/1player/<pack>/NN_name.lvl.txt
+    std::string solution; // beside it, .sol
+    std::string compiled; // data/levels/1player/standard/<pack>/NN_name.lvl
+    int pack;
+};
+
+std::string PackFolderName(int pack) {
+    std::string folder = LevelPacks::PACKS[pack].folder;
+    folder.erase(folder.size() - 1);
+    return folder.substr(folder.rfind('/') + 1);
+}
+
+std::vector<PackLevel> ShippedLevels() {
+    std::vector<PackLevel> levels;
+    for (int p = 0; p < LevelPacks::PACK_COUNT; ++p) {
+        std::vector<std::string> sources =
+            ListLevelSources(std::string(TRUNDLETS_SOURCE_DIR) + "/levels/1player/" + PackFolderName(p));
+        for (size_t i = 0; i < sources.size(); ++i) {
+            PackLevel l;
+            l.source = sources[i];
+            l.solution = sources[i].substr(0, sources[i].size() - 8) + ".sol";
+            std::string name = sources[i].substr(sources[i].rfind('/') + 1);
+            l.compiled = LevelPacks::PACKS[p].folder + CompiledLevelName(name);
+            l.pack = p;
+            levels.push_back(l);
+        }
+    }
+    return levels;
+}
+
+// Remembers the first step at which enough were saved with time on the clock.
+struct WinWatch {
+    int needed;
+    int winStep;
+};
+
+void Watch(Game* game, int step, void* user) {
+    WinWatch* w = (WinWatch*)user;
+    if (step == 1) w->needed = game->currentLevel->GetTrundletsToBeSaved();
+    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) w->winStep = step;
+}
+
+class LevelPacks_ : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(RunnerOpenScreen() && RunnerGame() != NULL); }
+};
+
+TEST_F(LevelPacks_, FifteenPacksOfThirtyEachWithASolution) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    std::vector<int> perPack(LevelPacks::PACK_COUNT, 0);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        ++perPack[levels[i].pack];
+        FILE* f = fopen(levels[i].solution.c_str(), "r");
+        EXPECT_TRUE(f != NULL) << "no solution beside " << levels[i].source;
+        if (f) fclose(f);
+        f = fopen(levels[i].compiled.c_str(), "rb");
+        EXPECT_TRUE(f != NULL) << "not compiled: " << levels[i].compiled;
+        if (f) fclose(f);
+    }
+    for (int p = 0; p < LevelPacks::PACK_COUNT; ++p)
+        EXPECT_EQ(LEVELS_PER_PACK, perPack[p]) << "pack " << PackFolderName(p);
+}
+
+TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    int won = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        std::vector<RunnerAction> actions;
+        ASSERT_TRUE(ReadReplay(levels[i].solution, &actions)) << levels[i].solution;
+        WinWatch watch = {0, -1};
+        RunResult r = RunLevelFile(levels[i].compiled, actions, Watch, &watch);
+        bool ok = r.loaded && r.won && watch.winStep > 0;
+        EXPECT_TRUE(ok) << levels[i].source << ": " << FormatRunSummary(r);
+        if (ok) ++won;
+    }
+    printf("levels won %d of %d\n", won, (int)levels.size());
+    EXPECT_EQ((int)levels.size(), won);
+    EXPECT_EQ(LevelPacks::PACK_COUNT * LEVELS_PER_PACK, (int)levels.size());
+}
+
+TEST_F(LevelPacks_, OutsideTheFirstPackDoingNothingLoses) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    int lost = 0, tried = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i].pack == 0) continue;
+        ++tried;
+        RunResult r = RunLevelFile(levels[i].compiled, std::vector<RunnerAction>());
+        EXPECT_TRUE(r.loaded) << levels[i].compiled;
+        EXPECT_FALSE(r.won) << levels[i].source << " is won with no actions: " << FormatRunSummary(r);
+        if (r.loaded && !r.won) ++lost;
+    }
+    printf("levels lost without actions %d of %d\n", lost, tried);
+    EXPECT_EQ(tried, lost);
+}
+
+TEST_F(LevelPacks_, CatalogueListsThePacksAndTheSuperSpeedLevel) {
+    LevelLoader loader;
+    loader.Setup();
+    ASSERT_EQ(LevelPacks::PACK_COUNT * LEVELS_PER_PACK, (int)loader.levelFiles.size());
+    for (int p = 0; p <= LevelPacks::PACK_COUNT; ++p) EXPECT_EQ(p * LEVELS_PER_PACK, loader.levelSetStarts[p]);
+    EXPECT_EQ(TWO_PLAYER_LEVELS, (int)loader.twoPlayerLevelFiles.size());
+    // Code 181 is pack 6 (canyon), index 1: the one level played at super speed.
+    loader.SetLevelSet(SUPER_SPEED_CODE / LEVELS_PER_PACK);
+    loader.SetLevel(SUPER_SPEED_CODE % LEVELS_PER_PACK);
+    EXPECT_TRUE(loader.SuperTrundlet());
+    Level* level = RunnerGame()->currentLevel;
+    level->LoadLevel(loader.GetLevel());
+    EXPECT_STREQ("Marathon", level->GetLevelName());
+    EXPECT_GE(level->GetNumTrundlets(), 40);
+}
+
+TEST_F(LevelPacks_, TwoPlayerLevelsHaveTwoHomesWithTheirFlags) {
+    std::vector<std::string> sources = ListLevelSources(std::string(TRUNDLETS_SOURCE_DIR) + "/levels/2player");
+    ASSERT_EQ(TWO_PLAYER_LEVELS, (int)sources.size());
+    Level* level = RunnerGame()->currentLevel;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        std::string name = sources[i].substr(sources[i].rfind('/') + 1);
+        std::string path = LevelPacks::TWO_PLAYER_FOLDER + CompiledLevelName(name);
+        level->LoadLevel(&path);
+        EXPECT_GT(level->GetNumTrundlets(), 0) << path;
+        EXPECT_GE(level->greenFlag, 0) << path << ": no green flag";
+        EXPECT_GE(level->blueFlag, 0) << path << ": no blue flag";
+        EXPECT_NE(level->blueHomeExit, level->greenHomeExit) << path;
+        LevelSource source;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ParseLevelSource(sources[i], &source, &errors)) << sources[i];
+        EXPECT_EQ(2u, source.exits.size()) << sources[i];
+    }
+}
+
+// Each two-player source says which way blue sets off and where its home
+// is once the level's tweak record is applied; the compiled level, the
+// catalogue's tweak table and Level::SwapFlags must agree with it, and green
+// must get the same deal mirrored.
+TEST_F(LevelPacks_, TwoPlayerTweaksFitTheirLevels) {
+    std::vector<std::string> sources = ListLevelSources(std::string(TRUNDLETS_SOURCE_DIR) + "/levels/2player");
+    ASSERT_EQ(TWO_PLAYER_LEVELS, (int)sources.size());
+    LevelLoader loader;
+    loader.Setup();
+    Level* level = RunnerGame()->currentLevel;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        LevelSource source;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ParseLevelSource(sources[i], &source, &errors)) << sources[i];
+        std::string text;
+        FILE* f = fopen(sources[i].c_str(), "r");
+        ASSERT_TRUE(f != NULL);
+        char line[256];
+        while (fgets(line, sizeof line, f)) text += line;
+        fclose(f);
+        char walks[8] = "", home[8] = "", mode[8] = "";
+        size_t at = text.find("Blue sets off ");
+        ASSERT_NE(std::string::npos, at) << sources[i];
+        ASSERT_EQ(3, sscanf(text.c_str() + at, "Blue sets off %7[a-z], its home is the %7[a-z] exit (%7[a-z])", walks,
+                            home, mode))
+            << sources[i];
+        loader.currentTwoPlayerLevel = (int)i;
+        LevelHack* hack = loader.Get2PlayerLevelHack();
+        level->LoadLevel(&loader.twoPlayerLevelFiles[i]);
+        if (hack->swapFlags) level->SwapFlags();
+        bool blueRight = hack->turnPlayer1 != 1;
+        bool greenRight = hack->turnPlayer2 == 1; // guests start turned left
+        int middle = source.entrances[0].x;
+        if (source.entrances.size() > 1) middle = (source.entrances[0].x + source.entrances[1].x) / 2;
+        bool blueHomeRight = source.exits[level->blueHomeExit].x > middle;
+        bool greenHomeRight = source.exits[level->greenHomeExit].x > middle;
+        EXPECT_EQ(std::string(blueRight ? "right" : "left"), walks) << sources[i];
+        EXPECT_EQ(std::string(blueHomeRight ? "right" : "left"), home) << sources[i];
+        EXPECT_NE(blueHomeRight, greenHomeRight) << sources[i];
+        bool blueHeadsHome = blueRight == blueHomeRight;
+        bool greenHeadsHome = greenRight == greenHomeRight;
+        EXPECT_EQ(blueHeadsHome, greenHeadsHome) << sources[i] << ": the two sides differ";
+        EXPECT_EQ(std::string(blueHeadsHome ? "home" : "away"), mode) << sources[i];
+    }
+}
+
+} // namespace
