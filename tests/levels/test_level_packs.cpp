@@ -21,12 +21,15 @@ namespace {
 const int LEVELS_PER_PACK = 30;
 const int TWO_PLAYER_LEVELS = 20;
 const int SUPER_SPEED_CODE = 181;
+const int SUPER_CLOCK_FACTOR = 4; // a super-speed clock second is this many normal ones
+const int SECONDS_PER_MINUTE = 60;
 
 struct PackLevel {
     std::string source;   // levels/1player/<pack>/NN_name.lvl.txt
     std::string solution; // beside it, .sol
     std::string compiled; // data/levels/1player/standard/<pack>/NN_name.lvl
     int pack;
+    int code; // level code: pack x 30 + place in the pack
 };
 
 std::string PackFolderName(int pack) {
@@ -47,21 +50,29 @@ std::vector<PackLevel> ShippedLevels() {
             std::string name = sources[i].substr(sources[i].rfind('/') + 1);
             l.compiled = LevelPacks::PACKS[p].folder + CompiledLevelName(name);
             l.pack = p;
+            l.code = p * LEVELS_PER_PACK + (int)i;
             levels.push_back(l);
         }
     }
     return levels;
 }
 
-// Remembers the first step at which enough were saved with time on the clock.
+// Remembers the first step at which enough were saved with time on the clock,
+// and how long the level's clock seconds were.
 struct WinWatch {
     int needed;
     int winStep;
+    int clockSecond; // steps per clock second, plus one (Game::framesPerClockSecond)
+    int clockBase;   // the same at normal speed
 };
 
 void Watch(Game* game, int step, void* user) {
     WinWatch* w = (WinWatch*)user;
-    if (step == 1) w->needed = game->currentLevel->GetTrundletsToBeSaved();
+    if (step == 1) {
+        w->needed = game->currentLevel->GetTrundletsToBeSaved();
+        w->clockSecond = game->framesPerClockSecond;
+        w->clockBase = game->clockBase;
+    }
     if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) w->winStep = step;
 }
 
@@ -88,17 +99,23 @@ TEST_F(LevelPacks_, FifteenPacksOfThirtyEachWithASolution) {
 
 TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
     std::vector<PackLevel> levels = ShippedLevels();
-    int won = 0;
+    int won = 0, superRuns = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         std::vector<RunnerAction> actions;
         ASSERT_TRUE(ReadReplay(levels[i].solution, &actions)) << levels[i].solution;
-        WinWatch watch = {0, -1};
-        RunResult r = RunLevelFile(levels[i].compiled, actions, Watch, &watch);
+        // The game plays the super-speed level with its super flag set.
+        bool superSpeed = levels[i].code == SUPER_SPEED_CODE;
+        if (superSpeed) ++superRuns;
+        WinWatch watch = {0, -1, 0, 0};
+        RunResult r = RunLevelFile(levels[i].compiled, actions, Watch, &watch, superSpeed);
         bool ok = r.loaded && r.won && watch.winStep > 0;
-        EXPECT_TRUE(ok) << levels[i].source << ": " << FormatRunSummary(r);
+        EXPECT_TRUE(ok) << levels[i].source << (superSpeed ? " (super speed)" : "") << ": " << FormatRunSummary(r);
+        EXPECT_EQ(superSpeed ? SUPER_CLOCK_FACTOR * watch.clockBase : watch.clockBase, watch.clockSecond)
+            << levels[i].source;
         if (ok) ++won;
     }
     printf("levels won %d of %d\n", won, (int)levels.size());
+    EXPECT_EQ(1, superRuns) << "the super-speed level was not among the shipped ones";
     EXPECT_EQ((int)levels.size(), won);
     EXPECT_EQ(LevelPacks::PACK_COUNT * LEVELS_PER_PACK, (int)levels.size());
 }
@@ -109,7 +126,8 @@ TEST_F(LevelPacks_, OutsideTheFirstPackDoingNothingLoses) {
     for (size_t i = 0; i < levels.size(); ++i) {
         if (levels[i].pack == 0) continue;
         ++tried;
-        RunResult r = RunLevelFile(levels[i].compiled, std::vector<RunnerAction>());
+        RunResult r = RunLevelFile(levels[i].compiled, std::vector<RunnerAction>(), 0, 0,
+                                   levels[i].code == SUPER_SPEED_CODE);
         EXPECT_TRUE(r.loaded) << levels[i].compiled;
         EXPECT_FALSE(r.won) << levels[i].source << " is won with no actions: " << FormatRunSummary(r);
         if (r.loaded && !r.won) ++lost;
@@ -132,6 +150,35 @@ TEST_F(LevelPacks_, CatalogueListsThePacksAndTheSuperSpeedLevel) {
     level->LoadLevel(loader.GetLevel());
     EXPECT_STREQ("Marathon", level->GetLevelName());
     EXPECT_GE(level->GetNumTrundlets(), 40);
+}
+
+// Super speed stretches the clock and nothing else: the same replay plays out
+// step for step, and the clock loses about a quarter of the seconds.
+TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    const PackLevel* marathon = NULL;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].code == SUPER_SPEED_CODE) marathon = &levels[i];
+    ASSERT_TRUE(marathon != NULL);
+    std::vector<RunnerAction> actions;
+    ASSERT_TRUE(ReadReplay(marathon->solution, &actions));
+    WinWatch normalWatch = {0, -1, 0, 0}, superWatch = {0, -1, 0, 0};
+    RunResult normal = RunLevelFile(marathon->compiled, actions, Watch, &normalWatch, false);
+    RunResult fast = RunLevelFile(marathon->compiled, actions, Watch, &superWatch, true);
+    ASSERT_TRUE(normal.loaded && fast.loaded);
+    EXPECT_EQ(normalWatch.clockBase, normalWatch.clockSecond);
+    EXPECT_EQ(SUPER_CLOCK_FACTOR * superWatch.clockBase, superWatch.clockSecond);
+    EXPECT_EQ(normal.steps, fast.steps);
+    EXPECT_EQ(normal.saved, fast.saved);
+    EXPECT_EQ(normal.released, fast.released);
+    EXPECT_EQ(normalWatch.winStep, superWatch.winStep);
+    EXPECT_TRUE(fast.won);
+    int start = RunnerGame()->currentLevel->GetTimeInMinutes() * SECONDS_PER_MINUTE;
+    int usedNormal = start - normal.timeLeft;
+    int usedSuper = start - fast.timeLeft;
+    EXPECT_GT(usedSuper, 0);
+    EXPECT_NEAR(usedNormal, SUPER_CLOCK_FACTOR * usedSuper, SUPER_CLOCK_FACTOR * 2) << "normal " << usedNormal
+                                                                                     << ", super " << usedSuper;
 }
 
 TEST_F(LevelPacks_, TwoPlayerLevelsHaveTwoHomesWithTheirFlags) {

@@ -707,7 +707,7 @@ def drawn_pack(pack_index):
         # Difficulty from 0 to 1 across all drawn packs, rising within each.
         d = min(1.0, (pack_index - 2) / 12.0 + i / 29.0 * 0.25)
         layout = LAYOUTS[(i * 7 + pack_index) % len(LAYOUTS)]
-        count = 1 + int(d * 3) + (1 if i % 5 == 4 else 0)
+        count = 2 + int(d * 2.5) + (1 if i % 5 == 4 else 0)
         recipe = []
         descents = 0
         for k in range(count):

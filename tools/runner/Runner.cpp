@@ -150,7 +150,7 @@ bool ReadReplay(const std::string& path, std::vector<RunnerAction>* actions)
 }
 
 RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,
-                       RunnerStepHook hook, void* user)
+                       RunnerStepHook hook, void* user, bool superSpeed)
 {
     RunResult result;
     result.loaded = false;
@@ -177,7 +177,8 @@ RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAct
     loader.levelSet = 0;
     loader.levelInPack = 0;
 
-    game->superMode = false;
+    // Set for the whole run, as the level page leaves it for the game screen.
+    game->superMode = superSpeed;
     game->LoadLevel(&loader);
     game->Init(StatusPanel::ONE_PLAYER);
 

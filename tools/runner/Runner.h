@@ -53,9 +53,11 @@ bool ParseReplay(const std::string& text, const std::string& name, std::vector<R
 bool ReadReplay(const std::string& path, std::vector<RunnerAction>* actions);
 
 // Loads the level through Game::LoadLevel, runs Game::Init for one player
-// and steps with Game::ProcessFrame until Game::IsGameComplete.
+// and steps with Game::ProcessFrame until Game::IsGameComplete. With
+// `superSpeed` the game's super flag is set before Init, as the level page
+// sets it for the super-speed level: a clock second then lasts 71 steps.
 RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,
-                       RunnerStepHook hook = 0, void* user = 0);
+                       RunnerStepHook hook = 0, void* user = 0, bool superSpeed = false);
 
 // "released 20 saved 15 needed 10 steps 2345 time 120 won"
 std::string FormatRunSummary(const RunResult& result);

@@ -1,6 +1,7 @@
 # Solution of "Steep Cut": step action slot (action 0-7 skill, 8 nuke)
-# source 6ac939ff98abf8ed
-# won at step 1116 with 116 seconds left
-80 7 0
-307 5 0
-425 4 0
+# source 833dcc5bc39ea988
+# won at step 1719 with 140 seconds left
+50 7 0
+271 5 0
+419 4 0
+715 4 0

@@ -1,24 +1,21 @@
 # Solution of "Shifting Den": step action slot (action 0-7 skill, 8 nuke)
-# source 00060d96d31c5f7f
-# won at step 1403 with 99 seconds left
+# source 72ee98a35ad2f0ec
+# won at step 1548 with 91 seconds left
 37 1 0
-59 1 1
-81 1 2
-103 1 3
-125 1 4
-147 1 5
-169 1 6
-191 1 7
-213 1 8
-235 1 9
-257 1 10
-279 1 11
-301 1 12
+70 1 1
+103 1 2
+136 1 3
+169 1 4
+202 1 5
+235 1 6
+268 1 7
+301 1 8
 314 5 0
-323 1 13
-345 1 14
-367 1 15
-389 1 16
+334 1 9
+367 1 10
+400 1 11
 403 4 0
-411 1 17
+433 1 12
+466 1 13
 686 4 0
+973 5 0

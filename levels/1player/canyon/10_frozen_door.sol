@@ -1,7 +1,8 @@
 # Solution of "Frozen Door": step action slot (action 0-7 skill, 8 nuke)
-# source 4f35ae6e7a8fc310
-# won at step 1160 with 113 seconds left
+# source 815f310b6c9bbf95
+# won at step 1476 with 95 seconds left
 47 3 0
-204 6 1
-758 7 1
-1448 8 0
+206 6 1
+760 7 1
+965 4 1
+1765 8 0

@@ -1,6 +1,7 @@
 # Solution of "Forgotten Chute": step action slot (action 0-7 skill, 8 nuke)
-# source 37770c08d1602efe
-# won at step 1484 with 94 seconds left
-60 2 0
-418 4 1
-687 2 1
+# source f872385b88e91d2a
+# won at step 2019 with 123 seconds left
+37 2 0
+386 4 1
+655 2 1
+1058 4 2

@@ -1,20 +1,23 @@
 # Solution of "Lonely Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 215a9a8fbd9dd6fd
-# won at step 667 with 82 seconds left
+# source db9b8c3b900c664b
+# won at step 1353 with 102 seconds left
 37 1 0
-60 1 1
-83 1 2
-106 1 3
-129 1 4
-152 1 5
-175 1 6
-198 1 7
-221 1 8
+68 1 1
+99 1 2
+130 1 3
+161 1 4
+192 1 5
+223 1 6
 239 4 0
-244 1 9
-267 1 10
-290 1 11
-313 1 12
-336 1 13
-359 1 14
+254 1 7
+285 1 8
+316 1 9
+347 1 10
+378 1 11
+409 1 12
+440 1 13
 469 5 0
+471 1 14
+502 1 15
+533 1 16
+646 4 0

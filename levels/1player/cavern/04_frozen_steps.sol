@@ -1,9 +1,10 @@
 # Solution of "Frozen Steps": step action slot (action 0-7 skill, 8 nuke)
-# source e6399ea43eda7ffa
-# won at step 2138 with 56 seconds left
+# source ccdc61d378af0e50
+# won at step 2057 with 181 seconds left
 49 3 0
 167 6 1
-654 2 1
-1108 5 2
-1203 4 2
-2395 8 0
+653 2 1
+985 5 2
+1080 4 2
+1371 4 2
+2337 8 0

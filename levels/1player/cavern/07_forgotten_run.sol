@@ -1,7 +1,8 @@
 # Solution of "Forgotten Run": step action slot (action 0-7 skill, 8 nuke)
-# source 8d0f145dec28a62c
-# won at step 1397 with 39 seconds left
-37 2 0
-465 7 1
-634 5 1
-818 5 1
+# source 846650fbe5a21894
+# won at step 1564 with 90 seconds left
+66 2 0
+326 7 1
+497 5 1
+622 5 1
+707 4 1

@@ -1,6 +1,7 @@
 # Solution of "Rusty Walk": step action slot (action 0-7 skill, 8 nuke)
-# source 5c7375c6fc7cc1fd
-# won at step 1241 with 49 seconds left
+# source 24df9622cb2a7e4e
+# won at step 1327 with 44 seconds left
 186 2 0
-344 6 1
-799 5 1
+338 6 1
+793 5 1
+842 4 1

@@ -1,6 +1,7 @@
 # Solution of "High Steps": step action slot (action 0-7 skill, 8 nuke)
-# source 471850729700c1a4
-# won at step 1247 with 108 seconds left
-37 2 0
-422 4 1
-668 5 1
+# source 393fcd7e55104272
+# won at step 1227 with 109 seconds left
+61 2 0
+437 4 1
+685 5 1
+802 4 1

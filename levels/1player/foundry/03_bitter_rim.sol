@@ -1,7 +1,8 @@
 # Solution of "Bitter Rim": step action slot (action 0-7 skill, 8 nuke)
-# source c040b704dbbd6229
-# won at step 854 with 71 seconds left
+# source 8bd4c0066cfee5a0
+# won at step 879 with 70 seconds left
 44 0 0
 230 4 0
-457 5 1
+459 5 1
 482 5 0
+611 5 0

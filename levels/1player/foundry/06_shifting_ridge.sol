@@ -1,6 +1,6 @@
 # Solution of "Shifting Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 9722656ed1b2d4ce
-# won at step 865 with 71 seconds left
+# source 6f65a167bdbc7144
+# won at step 1109 with 56 seconds left
 37 1 0
 65 1 1
 93 1 2
@@ -22,3 +22,6 @@
 485 1 16
 513 1 17
 541 1 18
+569 1 19
+618 2 0
+1389 8 0

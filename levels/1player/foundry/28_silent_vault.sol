@@ -1,7 +1,8 @@
 # Solution of "Silent Vault": step action slot (action 0-7 skill, 8 nuke)
-# source 59b046fab1aacdd0
-# won at step 1509 with 93 seconds left
-37 2 0
-412 6 1
-819 5 1
-954 6 1
+# source 001a3167c3400f9b
+# won at step 1556 with 90 seconds left
+61 2 0
+429 6 1
+882 5 1
+986 6 1
+1352 5 1

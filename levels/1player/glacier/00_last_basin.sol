@@ -1,18 +1,18 @@
 # Solution of "Last Basin": step action slot (action 0-7 skill, 8 nuke)
-# source bc2b6eaff922e0e6
-# won at step 587 with 87 seconds left
+# source 2a99701c42a851ba
+# won at step 1091 with 117 seconds left
 42 0 0
-74 0 1
-106 0 2
-138 0 3
-170 0 4
-197 5 0
-202 0 5
-234 0 6
-266 0 7
-298 0 8
-330 0 9
-362 0 10
-394 0 11
-426 0 12
-458 0 13
+73 0 1
+104 0 2
+135 0 3
+166 0 4
+197 0 5
+198 5 0
+228 0 6
+259 0 7
+290 0 8
+321 0 9
+325 6 0
+352 0 10
+383 0 11
+414 0 12

@@ -1,6 +1,7 @@
 # Solution of "Twin Channel": step action slot (action 0-7 skill, 8 nuke)
-# source cefad2fd0e9e76eb
-# won at step 700 with 80 seconds left
-75 0 0
-246 4 0
-441 5 1
+# source 352716c155c35e45
+# won at step 783 with 76 seconds left
+45 0 0
+220 4 0
+404 5 1
+523 5 0

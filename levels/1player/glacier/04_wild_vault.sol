@@ -1,17 +1,20 @@
 # Solution of "Wild Vault": step action slot (action 0-7 skill, 8 nuke)
-# source f8ee8924c4d0d688
-# won at step 696 with 81 seconds left
+# source 9948b6c26edc3144
+# won at step 1315 with 104 seconds left
 37 1 0
-67 1 1
-97 1 2
-127 1 3
-157 1 4
-187 1 5
-217 1 6
-247 1 7
-264 5 0
-277 1 8
-307 1 9
-331 2 0
-337 1 10
-367 1 11
+65 1 1
+93 1 2
+121 1 3
+149 1 4
+177 1 5
+205 1 6
+232 5 0
+233 1 7
+261 1 8
+289 1 9
+317 1 10
+345 1 11
+347 2 0
+373 1 12
+401 1 13
+698 5 1

@@ -1,6 +1,7 @@
 # Solution of "Quiet Stair": step action slot (action 0-7 skill, 8 nuke)
-# source d7fab058084f344c
-# won at step 694 with 81 seconds left
+# source c5310800bf0c53ab
+# won at step 771 with 76 seconds left
 49 3 0
-157 6 1
-979 8 0
+168 6 1
+656 5 1
+1050 8 0

@@ -1,6 +1,7 @@
 # Solution of "Crooked Lock": step action slot (action 0-7 skill, 8 nuke)
-# source 87738b5639059026
-# won at step 606 with 86 seconds left
+# source e8b6d54ca93949bd
+# won at step 964 with 65 seconds left
 45 0 0
 195 4 0
-374 5 1
+450 4 0
+627 5 1

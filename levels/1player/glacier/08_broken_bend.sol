@@ -1,5 +1,6 @@
 # Solution of "Broken Bend": step action slot (action 0-7 skill, 8 nuke)
-# source 386a78e56fd0ce38
-# won at step 1162 with 113 seconds left
+# source 9f2f4158dbd95f7b
+# won at step 1263 with 107 seconds left
 60 2 0
-510 6 1
+508 6 1
+890 6 1

@@ -1,6 +1,6 @@
 # Solution of "Narrow Rim": step action slot (action 0-7 skill, 8 nuke)
-# source 2de96c11818c58b5
-# won at step 1264 with 107 seconds left
+# source ad24acc073b10f84
+# won at step 1371 with 101 seconds left
 44 0 0
 71 0 1
 98 0 2
@@ -20,3 +20,4 @@
 449 0 15
 454 6 0
 476 0 16
+854 5 0

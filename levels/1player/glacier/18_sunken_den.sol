@@ -1,6 +1,6 @@
 # Solution of "Sunken Den": step action slot (action 0-7 skill, 8 nuke)
-# source 0510ec33a0f9049d
-# won at step 758 with 77 seconds left
+# source 07bdf20f1b98ce67
+# won at step 824 with 73 seconds left
 74 0 0
 96 0 1
 118 0 2
@@ -21,3 +21,4 @@
 426 0 16
 440 5 1
 448 0 17
+517 5 1

@@ -1,6 +1,6 @@
 # Solution of "Rusty Gap": step action slot (action 0-7 skill, 8 nuke)
-# source 5b74a25ab84e4eb2
-# won at step 1309 with 105 seconds left
+# source e490b77b72103dd5
+# won at step 1471 with 95 seconds left
 44 0 0
 77 0 1
 112 0 2
@@ -18,3 +18,7 @@
 485 0 13
 507 6 0
 520 0 14
+553 0 15
+588 0 16
+621 0 17
+843 7 0

@@ -1,6 +1,7 @@
 # Solution of "Forgotten Spur": step action slot (action 0-7 skill, 8 nuke)
-# source 8495b8a393c6122c
-# won at step 563 with 88 seconds left
+# source c9f9aa5715d848a1
+# won at step 636 with 84 seconds left
 43 0 0
 164 4 0
-368 5 1
+369 5 1
+425 5 0

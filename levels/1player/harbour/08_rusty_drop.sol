@@ -1,19 +1,20 @@
 # Solution of "Rusty Drop": step action slot (action 0-7 skill, 8 nuke)
-# source ea70ee38e10b6d42
-# won at step 723 with 79 seconds left
+# source 0558d07bfcbe317f
+# won at step 971 with 124 seconds left
 37 1 0
-69 1 1
-101 1 2
-133 1 3
-165 1 4
-197 1 5
-229 1 6
-261 1 7
-293 1 8
+72 1 1
+107 1 2
+142 1 3
+177 1 4
+212 1 5
+247 1 6
+282 1 7
 301 4 0
-325 1 9
-357 1 10
-389 1 11
-421 1 12
-453 1 13
-485 1 14
+317 1 8
+352 1 9
+387 1 10
+422 1 11
+457 1 12
+492 1 13
+584 2 0
+1258 8 0

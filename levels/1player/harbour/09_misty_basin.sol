@@ -1,7 +1,8 @@
 # Solution of "Misty Basin": step action slot (action 0-7 skill, 8 nuke)
-# source cef0dd55050e7e6e
-# won at step 750 with 77 seconds left
+# source c971c7aa3f49e00b
+# won at step 768 with 76 seconds left
 51 3 0
-200 7 1
-398 5 1
-1154 8 0
+193 7 1
+391 5 1
+464 5 1
+1178 8 0

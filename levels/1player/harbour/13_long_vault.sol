@@ -1,6 +1,6 @@
 # Solution of "Long Vault": step action slot (action 0-7 skill, 8 nuke)
-# source d1354044f3d4a4fa
-# won at step 634 with 84 seconds left
+# source 3b9f16afd0fc924d
+# won at step 808 with 74 seconds left
 46 0 0
 74 0 1
 102 0 2
@@ -16,4 +16,5 @@
 354 0 11
 382 0 12
 410 0 13
+419 2 0
 438 0 14

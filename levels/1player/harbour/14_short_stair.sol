@@ -1,7 +1,8 @@
 # Solution of "Short Stair": step action slot (action 0-7 skill, 8 nuke)
-# source 323543dceff4cc2d
-# won at step 1090 with 117 seconds left
+# source 23993c2ceb607a96
+# won at step 1059 with 119 seconds left
 45 0 0
 181 4 0
-323 5 1
-459 4 0
+454 4 0
+642 5 1
+717 4 0

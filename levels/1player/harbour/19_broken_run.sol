@@ -1,7 +1,8 @@
 # Solution of "Broken Run": step action slot (action 0-7 skill, 8 nuke)
-# source 818aa9ebcf9086b2
-# won at step 909 with 68 seconds left
-45 0 0
-243 4 0
-485 5 1
-516 7 0
+# source b7b2128d573383e6
+# won at step 1043 with 120 seconds left
+75 0 0
+269 4 0
+542 7 0
+564 5 1
+713 5 0

@@ -1,6 +1,6 @@
 # Solution of "High Stair": step action slot (action 0-7 skill, 8 nuke)
-# source 5703e76703d9ce10
-# won at step 1093 with 57 seconds left
+# source bbbfd4f12a9b70fa
+# won at step 1913 with 129 seconds left
 37 1 0
 61 1 1
 85 1 2
@@ -20,5 +20,10 @@
 397 1 15
 421 1 16
 445 1 17
-493 2 1
+469 1 18
+493 1 19
+494 2 1
+517 1 20
+541 1 21
 724 5 2
+797 5 2

@@ -1,8 +1,9 @@
 # Solution of "Bitter Steps": step action slot (action 0-7 skill, 8 nuke)
-# source 8cf73eb1422e82b2
-# won at step 1366 with 101 seconds left
-73 0 0
-264 4 0
-492 5 1
-507 6 0
-924 4 0
+# source 378c076473dc4832
+# won at step 1812 with 75 seconds left
+43 0 0
+238 4 0
+462 5 1
+481 6 0
+854 4 0
+1148 4 0

@@ -1,8 +1,9 @@
 # Solution of "Steep Rim": step action slot (action 0-7 skill, 8 nuke)
-# source 955af0c923296150
-# won at step 1350 with 102 seconds left
-62 2 0
-443 5 1
-556 7 1
-739 6 1
-1162 5 1
+# source ae48d218226b6369
+# won at step 1717 with 81 seconds left
+37 2 0
+412 5 1
+558 7 1
+741 6 1
+1118 5 1
+1297 5 1

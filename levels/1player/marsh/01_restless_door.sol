@@ -1,6 +1,6 @@
 # Solution of "Restless Door": step action slot (action 0-7 skill, 8 nuke)
-# source dffaae377b86105f
-# won at step 687 with 81 seconds left
+# source f444088d679a0644
+# won at step 1354 with 102 seconds left
 76 0 0
 106 0 1
 136 0 2
@@ -18,3 +18,7 @@
 436 0 12
 466 0 13
 496 0 14
+526 0 15
+535 6 0
+556 0 16
+586 0 17

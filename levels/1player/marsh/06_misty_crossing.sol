@@ -1,7 +1,8 @@
 # Solution of "Misty Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source 1c8df49689670756
-# won at step 1086 with 58 seconds left
+# source 7f001341af4a07f4
+# won at step 1145 with 114 seconds left
 49 3 0
-162 7 1
-402 6 1
-1404 8 0
+159 7 1
+399 6 1
+844 5 1
+1457 8 0

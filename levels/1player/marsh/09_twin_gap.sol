@@ -1,7 +1,8 @@
 # Solution of "Twin Gap": step action slot (action 0-7 skill, 8 nuke)
-# source ddad60d50077b268
-# won at step 1893 with 130 seconds left
-62 2 0
-455 5 1
-579 2 1
-950 7 2
+# source df0036e531b8d562
+# won at step 1726 with 140 seconds left
+37 2 0
+425 5 1
+610 2 1
+932 7 2
+1176 5 2

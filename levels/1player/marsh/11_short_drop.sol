@@ -1,7 +1,8 @@
 # Solution of "Short Drop": step action slot (action 0-7 skill, 8 nuke)
-# source 0fe5f427fbac4698
-# won at step 1189 with 112 seconds left
-72 0 0
-251 4 0
-398 5 1
-499 6 0
+# source f7db20e16e0be453
+# won at step 1100 with 117 seconds left
+42 0 0
+225 4 0
+473 6 0
+509 5 1
+815 7 0

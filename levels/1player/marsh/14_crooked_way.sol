@@ -1,6 +1,6 @@
 # Solution of "Crooked Way": step action slot (action 0-7 skill, 8 nuke)
-# source fc83a11ac0852479
-# won at step 1174 with 113 seconds left
+# source cdc8d596a7f23b19
+# won at step 2331 with 164 seconds left
 37 1 0
 65 1 1
 93 1 2
@@ -11,12 +11,12 @@
 233 1 7
 261 1 8
 289 1 9
-293 2 0
 317 1 10
+323 2 0
 345 1 11
 373 1 12
 401 1 13
 429 1 14
-457 1 15
-506 2 1
-709 2 2
+536 2 1
+739 2 2
+919 4 3

@@ -1,7 +1,8 @@
 # Solution of "Hidden Shelf": step action slot (action 0-7 skill, 8 nuke)
-# source 278f9f01fab87d69
-# won at step 936 with 67 seconds left
+# source e2bf744c07252540
+# won at step 1505 with 93 seconds left
 48 3 0
-186 4 1
-436 4 1
-1242 8 0
+191 4 1
+441 4 1
+726 6 1
+1836 8 0

@@ -1,5 +1,6 @@
 # Solution of "Narrow Stair": step action slot (action 0-7 skill, 8 nuke)
-# source b68ae4dbe4572623
-# won at step 800 with 75 seconds left
+# source 290213179d5d7748
+# won at step 1212 with 110 seconds left
 210 7 0
 423 7 0
+644 4 0

@@ -1,5 +1,6 @@
 # Solution of "Lost Rim": step action slot (action 0-7 skill, 8 nuke)
-# source db15f15ca2acbc04
-# won at step 1066 with 59 seconds left
-132 6 0
-584 2 0
+# source c09e282912a43c9e
+# won at step 1274 with 107 seconds left
+102 6 0
+510 2 0
+729 4 1

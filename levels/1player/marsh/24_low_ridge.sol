@@ -1,8 +1,9 @@
 # Solution of "Low Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 1328ddac9a441693
-# won at step 1254 with 108 seconds left
+# source 358ed731dc68508f
+# won at step 1358 with 102 seconds left
 49 3 0
-156 7 1
-420 7 1
-639 4 1
-1512 8 0
+160 7 1
+424 7 1
+643 4 1
+934 5 1
+1849 8 0

@@ -1,6 +1,7 @@
 # Solution of "Steep Pass": step action slot (action 0-7 skill, 8 nuke)
-# source 8a80765fadbf94e3
-# won at step 1070 with 59 seconds left
+# source bde2fccaaf572b65
+# won at step 1712 with 141 seconds left
 37 2 0
-436 7 1
-608 4 1
+434 7 1
+606 4 1
+864 6 1

@@ -1,20 +1,21 @@
 # Solution of "Wild Ledge": step action slot (action 0-7 skill, 8 nuke)
-# source 4b4a15f50ccff920
-# won at step 813 with 74 seconds left
+# source b9483589233c3e2b
+# won at step 1012 with 62 seconds left
 37 1 0
-61 1 1
-85 1 2
-109 1 3
-133 1 4
-157 1 5
-181 1 6
-205 1 7
-229 1 8
-253 1 9
+68 1 1
+99 1 2
+130 1 3
+161 1 4
+192 1 5
+223 1 6
+254 1 7
 264 2 0
-277 1 10
-301 1 11
-325 1 12
-349 1 13
-373 1 14
-494 5 1
+285 1 8
+316 1 9
+347 1 10
+378 1 11
+409 1 12
+440 1 13
+471 1 14
+499 5 1
+617 5 1

@@ -1,7 +1,8 @@
 # Solution of "Quiet Drop": step action slot (action 0-7 skill, 8 nuke)
-# source 2a391ec5818b93dc
-# won at step 1055 with 60 seconds left
+# source 865f5830962381c5
+# won at step 1899 with 130 seconds left
 49 3 0
 176 6 1
 572 2 1
-1341 8 0
+1102 2 2
+2199 8 0

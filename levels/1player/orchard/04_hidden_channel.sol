@@ -1,6 +1,7 @@
 # Solution of "Hidden Channel": step action slot (action 0-7 skill, 8 nuke)
-# source f7d15198bff1b500
-# won at step 1040 with 60 seconds left
-161 5 0
-290 7 0
-469 6 0
+# source adb9a29cc0dc5706
+# won at step 1071 with 59 seconds left
+129 5 0
+288 7 0
+467 6 0
+830 5 0

@@ -1,7 +1,8 @@
 # Solution of "Windy Vault": step action slot (action 0-7 skill, 8 nuke)
-# source 2537d1d3bd3c53f6
-# won at step 1152 with 114 seconds left
-43 0 0
-241 4 0
-538 4 0
-709 5 1
+# source f3003df4b1f9b79f
+# won at step 1351 with 102 seconds left
+73 0 0
+267 4 0
+564 4 0
+786 5 1
+844 6 0

@@ -1,7 +1,8 @@
 # Solution of "Bitter Gully": step action slot (action 0-7 skill, 8 nuke)
-# source 3164c4707795aca9
-# won at step 1918 with 129 seconds left
+# source 9150f362fac9656e
+# won at step 1997 with 124 seconds left
 63 2 0
-515 7 1
-744 2 1
-1243 5 2
+519 7 1
+748 2 1
+1251 5 2
+1338 5 2

@@ -1,6 +1,7 @@
 # Solution of "Frozen Pass": step action slot (action 0-7 skill, 8 nuke)
-# source 8509937e1cb408f8
-# won at step 947 with 66 seconds left
-80 7 0
-322 5 0
-433 2 0
+# source fc0ce705442a9470
+# won at step 1319 with 104 seconds left
+78 7 0
+265 5 0
+388 6 0
+811 6 0

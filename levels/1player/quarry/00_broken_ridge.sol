@@ -1,6 +1,7 @@
 # Solution of "Broken Ridge": step action slot (action 0-7 skill, 8 nuke)
-# source 7a29072dc9ef5d4e
-# won at step 652 with 83 seconds left
+# source dad3199ea46b06a2
+# won at step 706 with 80 seconds left
 73 0 0
 248 4 0
-402 5 1
+399 5 1
+510 5 0

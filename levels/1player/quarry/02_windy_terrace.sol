@@ -1,5 +1,6 @@
 # Solution of "Windy Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source 23435ecb25bcae2e
-# won at step 544 with 90 seconds left
-43 7 0
-237 5 0
+# source 2fa71e12c7928f06
+# won at step 659 with 83 seconds left
+73 7 0
+269 5 0
+332 4 0

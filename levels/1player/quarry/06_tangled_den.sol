@@ -1,4 +1,5 @@
 # Solution of "Tangled Den": step action slot (action 0-7 skill, 8 nuke)
-# source ea0d9ae3c3e646b8
-# won at step 527 with 91 seconds left
+# source 45f1e3911949b9b0
+# won at step 708 with 80 seconds left
 196 7 0
+390 5 0

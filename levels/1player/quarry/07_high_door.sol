@@ -1,5 +1,6 @@
 # Solution of "High Door": step action slot (action 0-7 skill, 8 nuke)
-# source f85437f0cea5c089
-# won at step 724 with 79 seconds left
-67 2 0
-320 5 1
+# source b5c8882d0b2630cc
+# won at step 871 with 70 seconds left
+37 2 0
+457 5 1
+597 5 1

@@ -1,17 +1,16 @@
 # Solution of "Low Hollow": step action slot (action 0-7 skill, 8 nuke)
-# source f053ff155d1c7856
-# won at step 582 with 87 seconds left
+# source 56dee30df29f8a3f
+# won at step 959 with 125 seconds left
 73 0 0
-112 0 1
-151 0 2
-190 0 3
+101 0 1
+129 0 2
+157 0 3
+185 0 4
 198 5 0
-229 0 4
-268 0 5
-307 0 6
-346 0 7
-385 0 8
-424 0 9
-463 0 10
-502 0 11
-541 0 12
+213 0 5
+241 0 6
+269 0 7
+290 6 0
+297 0 8
+325 0 9
+353 0 10

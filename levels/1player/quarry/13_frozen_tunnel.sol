@@ -1,6 +1,7 @@
 # Solution of "Frozen Tunnel": step action slot (action 0-7 skill, 8 nuke)
-# source eaeea190204b707a
-# won at step 555 with 89 seconds left
+# source 9463c0f7d03d605a
+# won at step 821 with 73 seconds left
 47 3 0
 239 7 1
-915 8 0
+445 5 1
+1145 8 0

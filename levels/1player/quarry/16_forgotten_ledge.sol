@@ -1,5 +1,6 @@
 # Solution of "Forgotten Ledge": step action slot (action 0-7 skill, 8 nuke)
-# source 20c44a10932e0ceb
-# won at step 1056 with 119 seconds left
-59 2 0
-511 4 1
+# source 2b187484788ad439
+# won at step 1120 with 116 seconds left
+37 2 0
+474 4 1
+698 5 1

@@ -1,19 +1,21 @@
 # Solution of "Golden Drop": step action slot (action 0-7 skill, 8 nuke)
-# source 1f140739381fec7b
-# won at step 646 with 84 seconds left
+# source aa0f577d9c9c414a
+# won at step 748 with 78 seconds left
 75 0 0
-112 0 1
-149 0 2
-186 0 3
-223 0 4
-243 5 0
-260 0 5
-297 0 6
-334 0 7
-371 0 8
-408 0 9
-445 0 10
-482 0 11
-519 0 12
-556 0 13
-593 0 14
+103 0 1
+131 0 2
+159 0 3
+187 0 4
+215 0 5
+243 0 6
+244 5 0
+271 0 7
+299 0 8
+327 0 9
+355 0 10
+370 4 0
+383 0 11
+411 0 12
+439 0 13
+467 0 14
+1056 8 0

@@ -1,6 +1,7 @@
 # Solution of "Grey Basin": step action slot (action 0-7 skill, 8 nuke)
-# source afd6ea3058dfb87f
-# won at step 511 with 92 seconds left
-45 0 0
-156 4 0
-332 5 1
+# source c92368a093ea8b60
+# won at step 640 with 84 seconds left
+75 0 0
+182 4 0
+367 5 1
+427 5 0

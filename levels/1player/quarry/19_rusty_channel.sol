@@ -1,5 +1,6 @@
 # Solution of "Rusty Channel": step action slot (action 0-7 skill, 8 nuke)
-# source d76cf35e6c8fc1ee
-# won at step 737 with 78 seconds left
-232 7 0
-458 5 0
+# source a4f756de7fbba6f6
+# won at step 933 with 127 seconds left
+202 7 0
+426 5 0
+595 7 0

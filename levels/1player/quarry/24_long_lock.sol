@@ -1,5 +1,6 @@
 # Solution of "Long Lock": step action slot (action 0-7 skill, 8 nuke)
-# source cb2f4bba0b84b5df
-# won at step 828 with 73 seconds left
+# source 5599555f4c35688f
+# won at step 1176 with 112 seconds left
 159 5 0
 313 5 0
+448 4 0

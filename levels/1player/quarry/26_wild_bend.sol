@@ -1,18 +1,20 @@
 # Solution of "Wild Bend": step action slot (action 0-7 skill, 8 nuke)
-# source fa4155878013fb98
-# won at step 608 with 86 seconds left
-73 0 0
-110 0 1
-147 0 2
-184 0 3
-205 5 0
-221 0 4
-258 0 5
-295 0 6
-332 0 7
-369 0 8
-406 0 9
-443 0 10
-480 0 11
-517 0 12
-554 0 13
+# source 0820a51e3e0f3aa1
+# won at step 786 with 75 seconds left
+43 0 0
+79 0 1
+115 0 2
+151 0 3
+174 5 0
+187 0 4
+223 0 5
+259 0 6
+288 7 0
+295 0 7
+331 0 8
+367 0 9
+403 0 10
+439 0 11
+475 0 12
+511 0 13
+547 0 14

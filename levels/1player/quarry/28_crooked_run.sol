@@ -1,4 +1,5 @@
 # Solution of "Crooked Run": step action slot (action 0-7 skill, 8 nuke)
-# source fd827f3119e4096a
-# won at step 721 with 79 seconds left
-207 4 0
+# source 049b0af7fe6cd060
+# won at step 942 with 126 seconds left
+177 4 0
+399 4 0

@@ -1,9 +1,10 @@
 # Solution of "High Shelf": step action slot (action 0-7 skill, 8 nuke)
-# source 6babe6c4836908ba
-# won at step 1618 with 86 seconds left
+# source 34110298fa634ba1
+# won at step 1961 with 66 seconds left
 43 0 0
 202 4 0
-397 5 1
-440 6 0
-916 6 0
-1378 5 0
+441 4 0
+668 5 1
+709 6 0
+1149 6 0
+1558 5 0

@@ -1,7 +1,8 @@
 # Solution of "Grey Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source 60417ca8536d9639
-# won at step 1360 with 102 seconds left
-37 2 0
-438 6 1
-756 7 1
-959 5 1
+# source b83676effc4ba516
+# won at step 2048 with 121 seconds left
+63 2 0
+464 6 1
+825 7 1
+1030 5 1
+1150 2 1

@@ -1,8 +1,9 @@
 # Solution of "Last Den": step action slot (action 0-7 skill, 8 nuke)
-# source 773d4a795f57fa88
-# won at step 1158 with 53 seconds left
-84 7 0
-327 7 0
-489 5 0
-609 5 0
-731 7 0
+# source ae3daba9d2208e11
+# won at step 1811 with 75 seconds left
+54 7 0
+274 6 0
+694 7 0
+857 5 0
+971 5 0
+1085 4 0

@@ -1,4 +1,5 @@
 # Solution of "Misty Vault": step action slot (action 0-7 skill, 8 nuke)
-# source 44d4f546e4efd198
-# won at step 624 with 85 seconds left
-159 6 0
+# source 3c6e426df666b188
+# won at step 820 with 73 seconds left
+129 6 0
+511 4 0

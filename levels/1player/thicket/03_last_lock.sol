@@ -1,14 +1,16 @@
 # Solution of "Last Lock": step action slot (action 0-7 skill, 8 nuke)
-# source 3ec5a492699f80ad
-# won at step 848 with 72 seconds left
+# source 12fca8753628a343
+# won at step 891 with 129 seconds left
 43 0 0
-73 0 1
-105 0 2
-135 0 3
-167 0 4
-197 0 5
-229 0 6
+71 0 1
+101 0 2
+129 0 3
+159 0 4
+187 0 5
+217 0 6
 232 6 0
-259 0 7
-291 0 8
-321 0 9
+245 0 7
+275 0 8
+303 0 9
+333 0 10
+564 5 0

@@ -1,5 +1,6 @@
 # Solution of "Broken Terrace": step action slot (action 0-7 skill, 8 nuke)
-# source c855436ad20a97a1
-# won at step 816 with 74 seconds left
+# source 81d3c36701fbf7c0
+# won at step 962 with 125 seconds left
 37 2 0
-436 4 1
+440 4 1
+725 7 1

@@ -1,6 +1,7 @@
 # Solution of "Windy Gate": step action slot (action 0-7 skill, 8 nuke)
-# source 6e52551491f7c1a8
-# won at step 716 with 79 seconds left
-75 0 0
-270 4 0
-428 5 1
+# source a61a34a88e5eaba5
+# won at step 701 with 80 seconds left
+45 0 0
+244 4 0
+392 5 1
+494 5 0

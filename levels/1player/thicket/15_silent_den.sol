@@ -1,5 +1,6 @@
 # Solution of "Silent Den": step action slot (action 0-7 skill, 8 nuke)
-# source 161c7aa56bb43852
-# won at step 572 with 88 seconds left
+# source bd8e01b13ee70930
+# won at step 733 with 78 seconds left
 73 7 0
 312 7 0
+505 5 0

@@ -1,5 +1,6 @@
 # Solution of "Bitter Trail": step action slot (action 0-7 skill, 8 nuke)
-# source 6453ccde03d19d17
-# won at step 819 with 73 seconds left
-37 2 0
-448 5 1
+# source af2411fd40b43861
+# won at step 1369 with 161 seconds left
+62 2 0
+473 5 1
+602 4 1

@@ -1,4 +1,5 @@
 # Solution of "Shifting Spur": step action slot (action 0-7 skill, 8 nuke)
-# source 55de7467060647aa
-# won at step 577 with 88 seconds left
-222 5 0
+# source cf56465375c93378
+# won at step 1121 with 116 seconds left
+190 5 0
+360 6 0

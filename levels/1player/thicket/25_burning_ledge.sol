@@ -1,20 +1,17 @@
 # Solution of "Burning Ledge": step action slot (action 0-7 skill, 8 nuke)
-# source 61538e988400531f
-# won at step 713 with 80 seconds left
+# source 4df55ddf4cc2a430
+# won at step 757 with 77 seconds left
 37 1 0
-73 1 1
-109 1 2
-145 1 3
-181 1 4
-217 1 5
-253 1 6
-271 5 0
-289 1 7
-325 1 8
-361 1 9
-397 1 10
-433 1 11
-469 1 12
-505 1 13
-541 1 14
-577 1 15
+66 1 1
+95 1 2
+124 1 3
+153 1 4
+182 1 5
+211 1 6
+240 1 7
+269 1 8
+298 1 9
+303 5 0
+327 1 10
+356 1 11
+398 4 0

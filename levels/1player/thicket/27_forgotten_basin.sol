@@ -1,6 +1,7 @@
 # Solution of "Forgotten Basin": step action slot (action 0-7 skill, 8 nuke)
-# source 1fbeee1e7ede9b4d
-# won at step 822 with 73 seconds left
+# source 9ec59b23a65692d1
+# won at step 1121 with 116 seconds left
 75 0 0
 287 4 0
-560 5 1
+563 4 0
+732 5 1

@@ -1,6 +1,7 @@
 # Solution of "Grey Way": step action slot (action 0-7 skill, 8 nuke)
-# source f9ed3841f7f434dd
-# won at step 1102 with 117 seconds left
+# source 0d6ec7e308d2ff2d
+# won at step 1184 with 112 seconds left
 37 2 0
-484 7 1
-672 7 1
+476 7 1
+664 7 1
+835 5 1

@@ -1,6 +1,6 @@
 # Solution of "Long Gate": step action slot (action 0-7 skill, 8 nuke)
-# source a3babfd01c2312d0
-# won at step 1393 with 40 seconds left
+# source 74886914eba54f52
+# won at step 1512 with 33 seconds left
 43 0 0
 70 0 1
 97 0 2
@@ -22,5 +22,10 @@
 475 0 16
 502 0 17
 529 0 18
+556 0 19
+583 0 20
+610 0 21
 626 5 1
+637 0 22
 750 2 0
+797 5 1

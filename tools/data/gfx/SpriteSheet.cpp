@@ -709,6 +709,16 @@ void ExplosionImage(Canvas& c, int x0, int y0)
 
 // Mask shapes: the explosion's crater is an oval; the dig masks are the
 // bites of pick and fist, rounded on their leading edge.
+//
+// A basher facing left lays its bites from 8 sheet pixels left of itself, so
+// a bite's leftmost column lands on the farthest pixel its next "anything
+// left to bash?" look reaches. Those bites (entries 1-3) therefore start one
+// column in, leaving that pixel standing as the right-facing bites leave
+// theirs: otherwise a left basher clears all it looks at and stops after one
+// stroke. The next stroke takes the column away, and the miner, which cuts
+// with the same bites, only tests the floor below them.
+const int LEFT_BITE_LEAD = 1; // sheet pixels left free at the leading edge
+
 void MaskShape(Canvas& c, const Single& s)
 {
     if (s.name[0] == 'e') {
@@ -716,9 +726,12 @@ void MaskShape(Canvas& c, const Single& s)
         return;
     }
     bool right = s.name[7] == 'R';
+    int lead = (!right && s.frame >= 1) ? LEFT_BITE_LEAD : 0;
     for (int j = 0; j < s.h; ++j)
         for (int i = 0; i < s.w; ++i) {
-            int front = right ? s.w - 1 - i : i; // distance from the leading edge
+            int front = (right ? s.w - 1 - i : i) - lead; // distance from the leading edge
+            if (front < 0)
+                continue;
             bool cornerTop = j == 0 && front == 0;
             bool cornerBottom = j == s.h - 1 && front == 0 && s.frame == 0;
             if (s.frame == 0 && (j == s.h - 1) && (front < 2 || front > s.w - 3))

@@ -1,0 +1,308 @@
+// The level information page: its click areas at each width, what Init
+// takes from the level, the super-speed level, stepping through the levels
+// by key and by button, the completed stamp, and the ways on and back.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "catalogue/Configuration.h"
+#include "catalogue/LevelLoader.h"
+#include "onepscreens/OnePScreensSupport.h"
+#include "play/Game.h"
+#include "screens/OnePlayerGameScreen.h"
+#include "screens/OnePlayerLevelSelect.h"
+#include "screens/TitleScreenMenu.h"
+#include "world/Level.h"
+#include "world/Random.h"
+
+using namespace onep;
+
+namespace {
+
+const int FIRST_CODE = 180; // index 1 is then the super-speed level, code 181
+
+class LevelPageTest : public testing::Test {
+protected:
+    SDL_Surface* display = nullptr;
+    TitleScreenMenu* title = nullptr;
+    OnePlayerLevelSelect* page = nullptr;
+    LevelLoader* loader = nullptr;
+
+    void SetUp() override {
+        display = Window(640, 400);
+        ASSERT_NE(nullptr, display);
+        FreshProfile("page");
+        ResetScreenStatics();
+        std::vector<std::string> paths;
+        paths.push_back(WriteLevel(FloorLevel("Gentle slope", 20, 10, 60, 4, false), "page0"));
+        paths.push_back(WriteLevel(FloorLevel("In a hurry", 40, 30, 90, 2, false), "page1"));
+        paths.push_back(WriteLevel(FloorLevel("Third one", 10, 10, 1, 9, false), "page2"));
+        loader = FixtureCatalogue(paths, FIRST_CODE, "Fixture pack");
+        MenuItem::levelLoader = loader;
+    }
+    void TearDown() override {
+        delete title;
+        title = nullptr;
+        delete loader;
+        MenuItem::levelLoader = nullptr;
+        ResetScreenStatics();
+    }
+
+    void Build(int width = 640, int height = 400) {
+        title = new TitleScreenMenu(nullptr, width, height, false, 4);
+        ASSERT_NE(nullptr, MenuItem::game) << "the Game could not be built from the build folder's data/";
+        page = title->onePlayerScreen;
+        ASSERT_NE(nullptr, page);
+        MenuItem::fadingOut = IDLE_FADE_OUT;
+        MenuItem::fadingIn = 0;
+    }
+
+    void Click(int x, int y) {
+        page->SetMouse(x, y, 1, 0);
+        page->SetMouse(x, y, 0, 0);
+    }
+
+    bool SwitchStarted() { return MenuItem::fadingOut < IDLE_FADE_OUT; }
+};
+
+struct AreaCase {
+    int width, height;
+    int backY, nextX, forwardX;
+};
+
+class LevelPageAreaTest : public LevelPageTest, public testing::WithParamInterface<AreaCase> {};
+
+TEST_P(LevelPageAreaTest, ClickAreasFollowTheWindow) {
+    AreaCase c = GetParam();
+    Build(c.width, c.height);
+    ASSERT_EQ(4u, page->clickAreas.size());
+    struct Expected {
+        const char* label;
+        int x, y, w, h;
+        MenuItem::Action action;
+    };
+    const Expected expected[4] = {{"<<", 10, c.backY, 40, 40, &MenuItem::GoBack},
+                                  {">", c.nextX, 30, 50, 50, &MenuItem::NextLevel},
+                                  {"<", 20, 30, 50, 50, &MenuItem::PreviousLevel},
+                                  {"", c.forwardX, 130, 500, 270, &MenuItem::GoForward}};
+    for (int i = 0; i < 4; i++) {
+        const MenuItem::ClickArea& a = page->clickAreas[i];
+        EXPECT_EQ(expected[i].label, a.label);
+        EXPECT_EQ(expected[i].x, a.rect.x) << expected[i].label;
+        EXPECT_EQ(expected[i].y, a.rect.y) << expected[i].label;
+        EXPECT_EQ(expected[i].w, a.rect.w) << expected[i].label;
+        EXPECT_EQ(expected[i].h, a.rect.h) << expected[i].label;
+        EXPECT_TRUE(expected[i].action == a.onClick) << expected[i].label;
+        EXPECT_EQ(nullptr, a.target);
+    }
+    EXPECT_EQ(c.forwardX, page->textLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, LevelPageAreaTest,
+                         testing::Values(AreaCase{640, 400, 360, 580, 120}, AreaCase{800, 600, 560, 740, 155},
+                                         AreaCase{1024, 768, 728, 964, 120}));
+
+TEST_F(LevelPageTest, InitLoadsTheLevelAndTakesItsFigures) {
+    Build();
+    page->Init();
+    EXPECT_EQ(1, page->levelNumber);
+    EXPECT_EQ("Gentle slope", page->levelName);
+    EXPECT_EQ(20, page->numTrundlets);
+    EXPECT_EQ(50, page->percentToBeSaved);
+    EXPECT_EQ(60, page->releaseRate);
+    EXPECT_EQ(4, page->timeMinutes);
+    EXPECT_TRUE(MenuItem::forceRedraw);
+    EXPECT_EQ(StatusPanel::ONE_PLAYER, MenuItem::game->gameType);
+
+    loader->levelInPack = 2;
+    page->Init();
+    EXPECT_EQ(3, page->levelNumber);
+    EXPECT_EQ("Third one", page->levelName);
+    EXPECT_EQ(100, page->percentToBeSaved);
+    EXPECT_EQ(9, page->timeMinutes);
+}
+
+TEST_F(LevelPageTest, OnlyTheSuperSpeedLevelRunsFast) {
+    Build();
+    OnePlayerGameScreen* game = page->gameScreen;
+    ASSERT_NE(nullptr, game);
+    const struct {
+        int index;
+        bool super;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {1, true}, {0, false}};
+    for (auto c : cases) {
+        loader->levelInPack = c.index;
+        page->Init();
+        EXPECT_EQ(FIRST_CODE + c.index, loader->CurrentLevelCode());
+        EXPECT_EQ(c.super, MenuItem::game->superMode) << "index " << c.index;
+        EXPECT_EQ(c.super ? 0 : 2, game->frameDelay) << "index " << c.index;
+    }
+}
+
+struct StepCase {
+    const char* what;
+    int start;
+    int key;        // 0: click the area at (x, y)
+    int x, y;
+    int index;      // expected level index
+    bool reloaded;  // Init ran (it draws the stamp's place)
+};
+
+class LevelPageStepTest : public LevelPageTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(LevelPageStepTest, StepsThroughTheLevels) {
+    StepCase c = GetParam();
+    Build();
+    loader->levelInPack = c.start;
+    page->Init();
+    uint32_t seed = Random::seed;
+    if (c.key)
+        page->SetKey(c.key);
+    else
+        Click(c.x, c.y);
+    EXPECT_EQ(c.index, loader->levelInPack);
+    EXPECT_EQ(c.reloaded, Random::seed != seed);
+    if (c.reloaded) {
+        EXPECT_EQ(c.index + 1, page->levelNumber);
+    }
+    EXPECT_FALSE(SwitchStarted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LevelPageStepTest,
+    testing::Values(StepCase{"right", 0, KEY_RIGHT, 0, 0, 1, true},
+                    // Past the pack's own files the index runs on into an empty level.
+                    StepCase{"right past the files", 2, KEY_RIGHT, 0, 0, 3, true},
+                    StepCase{"left on the first level", 0, KEY_LEFT, 0, 0, 0, false},
+                    StepCase{"left", 2, KEY_LEFT, 0, 0, 1, true},
+                    StepCase{"up by ten", 0, KEY_UP, 0, 0, 10, true},
+                    StepCase{"up near the end stays but reloads", 250, KEY_UP, 0, 0, 250, true},
+                    StepCase{"up to the last jump", 245, KEY_UP, 0, 0, 255, true},
+                    StepCase{"down on the first level", 0, KEY_DOWN, 0, 0, 0, false},
+                    StepCase{"down stops at the first level", 5, KEY_DOWN, 0, 0, 0, true},
+                    StepCase{"down by ten", 15, KEY_DOWN, 0, 0, 5, true},
+                    StepCase{"next button", 0, 0, 600, 50, 1, true},
+                    StepCase{"previous button", 2, 0, 40, 50, 1, true},
+                    StepCase{"previous button on the first level", 0, 0, 40, 50, 0, false},
+                    StepCase{"next button's edge", 0, 0, 580, 50, 0, false}),
+    [](const testing::TestParamInfo<StepCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(LevelPageTest, StampLandsNearTheTopMiddleByTheGameGenerator) {
+    Build();
+    ASSERT_NE(nullptr, page->completedStamp);
+    int half = page->completedStamp->w / 2;
+    Random::Seed(4242);
+    int draws[4];
+    for (int& d : draws) d = Random::Next() % 10;
+    Random::Seed(4242);
+    page->Init();
+    EXPECT_EQ(draws[0] > 5 ? 320 - half + draws[1] : 320 - half - draws[1], stampx);
+    EXPECT_EQ(draws[2] > 5 ? 40 + draws[3] : 40 - draws[3], stampy);
+
+    std::set<std::pair<int, int>> places;
+    for (int i = 0; i < 60; i++) {
+        page->Init();
+        EXPECT_GE(stampx, 320 - half - 9);
+        EXPECT_LE(stampx, 320 - half + 9);
+        EXPECT_GE(stampy, 31);
+        EXPECT_LE(stampy, 49);
+        places.insert({stampx, stampy});
+    }
+    EXPECT_GT(places.size(), 10u);
+}
+
+TEST_F(LevelPageTest, StampShowsOnACompletedLevelOnly) {
+    Build();
+    page->Init();
+    SDL_Surface* plain = BlankLike(display);
+    SDL_Surface* stamped = BlankLike(display);
+    ASSERT_NE(nullptr, plain);
+    MenuItem::forceRedraw = true;
+    page->DrawSelf(plain);
+    EXPECT_FALSE(MenuItem::forceRedraw);
+    MenuItem::config->SetLevelComplete(FIRST_CODE);
+    MenuItem::forceRedraw = true;
+    page->DrawSelf(stamped);
+    SDL_Rect whole = {0, 0, 640, 400};
+    SDL_Rect stamp = {(Sint16)stampx, (Sint16)stampy, (Uint16)page->completedStamp->w,
+                      (Uint16)page->completedStamp->h};
+    int changed = DifferingPixels(plain, stamped, whole);
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(changed, DifferingPixels(plain, stamped, stamp));
+
+    // Without a repaint request the page leaves the surface alone.
+    SDL_Surface* black = BlankLike(display);
+    SDL_Surface* untouched = BlankLike(display);
+    page->DrawSelf(untouched);
+    EXPECT_EQ(0, DifferingPixels(untouched, black, whole));
+    SDL_FreeSurface(plain);
+    SDL_FreeSurface(stamped);
+    SDL_FreeSurface(black);
+    SDL_FreeSurface(untouched);
+}
+
+TEST_F(LevelPageTest, FiguresAreDrawnInTheirColumn) {
+    // The level number stands at the left edge, the figures from x 150 (185 at 800 wide).
+    for (int width : {640, 800}) {
+        SCOPED_TRACE(width);
+        Build(width, width == 800 ? 600 : 400);
+        page->Init();
+        SDL_Surface* drawn = BlankLike(display);
+        SDL_Surface* background = BlankLike(display);
+        MenuItem::forceRedraw = true;
+        page->DrawSelf(drawn);
+        page->TileBackground(background);
+        SDL_Rect number = {1, 148, 16 * 7, 16};
+        SDL_Rect gap = {(Sint16)(16 * 7 + 2), 180, (Uint16)(page->textLeft + 30 - 16 * 7 - 4), 16};
+        SDL_Rect figures = {(Sint16)(page->textLeft + 30), 180, 16 * 10, 16};
+        EXPECT_GT(DifferingPixels(drawn, background, number), 0);
+        EXPECT_EQ(0, DifferingPixels(drawn, background, gap));
+        EXPECT_GT(DifferingPixels(drawn, background, figures), 0);
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(background);
+        delete title;
+        title = nullptr;
+        ResetScreenStatics();
+        MenuItem::levelLoader = loader;
+    }
+}
+
+struct GoCase {
+    const char* what;
+    int key;   // 0: click at (x, y)
+    int x, y;
+    bool toGame; // else back to the title
+};
+
+class LevelPageGoTest : public LevelPageTest, public testing::WithParamInterface<GoCase> {};
+
+TEST_P(LevelPageGoTest, GoesOnToTheGameOrBackToTheTitle) {
+    GoCase c = GetParam();
+    Build();
+    title->SetCurrentScreen(page);
+    MenuItem* current = title;
+    ASSERT_TRUE(RunUntilIdleOn(&current, page, display));
+    if (c.key == KEY_ESCAPE)
+        current = page->SendEscape();
+    else if (c.key)
+        page->SetKey(c.key);
+    else
+        Click(c.x, c.y);
+    MenuItem* target = c.toGame ? (MenuItem*)page->gameScreen : (MenuItem*)title;
+    EXPECT_EQ(target, MenuItem::nextMenuItemObject);
+    ASSERT_TRUE(RunUntilIdleOn(&current, target, display));
+    if (c.toGame) {
+        EXPECT_FALSE(page->gameScreen->completionHandled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LevelPageGoTest,
+                         testing::Values(GoCase{"Return", KEY_RETURN, 0, 0, true},
+                                         GoCase{"Space", KEY_SPACE, 0, 0, true},
+                                         GoCase{"the large area", 0, 400, 300, true},
+                                         GoCase{"Escape", KEY_ESCAPE, 0, 0, false},
+                                         GoCase{"the back area", 0, 30, 380, false}));
+
+} // namespace
