@@ -77,15 +77,6 @@ void FuzzFixSizeField(std::vector<unsigned char>* bytes)
         WriterPutU32(*bytes, 0, (unsigned int)bytes->size());
 }
 
-bool FuzzWriteFile(const std::string& path, const unsigned char* data, size_t size)
-{
-    FILE* file = fopen(path.c_str(), "wb");
-    if (file == NULL)
-        return false;
-    bool ok = size == 0 || fwrite(data, 1, size, file) == size;
-    return fclose(file) == 0 && ok;
-}
-
 static LevelWriter SeedLevelBase()
 {
     LevelWriter level;
@@ -182,14 +173,18 @@ std::vector<std::vector<unsigned char> > FuzzPictureSeeds()
     return seeds;
 }
 
-void FuzzWriteStandardPictures()
+void FuzzWritePictures(const std::vector<unsigned char>& picture)
 {
     const char* categories[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
-    std::vector<unsigned char> picture = FuzzPictureSeeds()[0];
     for (int i = 0; i < 6; i++) {
         WriterWriteFile(TgoWriter::Path("data/standard_graphical_objects/", categories[i], 0), picture);
         WriterWriteFile(TgoWriter::Path("data/custom_graphical_objects/", categories[i], 0), picture);
     }
+}
+
+void FuzzWriteStandardPictures()
+{
+    FuzzWritePictures(FuzzPictureSeeds()[0]);
 }
 
 std::vector<unsigned char> FuzzPictureLevel()

@@ -30,6 +30,9 @@ extern const char* const FUZZ_ARCHIVE_NAME;
 std::vector<std::vector<unsigned char> > FuzzLevelSeeds();
 std::vector<std::vector<unsigned char> > FuzzPictureSeeds();
 
+// Writes the picture as picture 0 of every category in both folders.
+void FuzzWritePictures(const std::vector<unsigned char>& picture);
+
 // A picture for each category in both folders, and a level that uses
 // picture 0 of every category (for the picture target).
 void FuzzWriteStandardPictures();
@@ -40,7 +43,5 @@ std::vector<unsigned char> FuzzArchive();
 // fuzzed data runs through the drawing and the tests as well as the load.
 class Level;
 void FuzzExerciseLevel(Level* level);
-
-bool FuzzWriteFile(const std::string& path, const unsigned char* data, size_t size);
 
 #endif

@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (level == NULL) {
         FuzzEnterScratchFolder();
         FuzzWriteStandardPictures();
-        WriterMakeFolders("data/standard_texture_archives/");
         level = new Level(320, 200);
     }
     std::vector<unsigned char> levelBytes, archive;
@@ -28,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < REC_ARCHIVE_NAME_LENGTH; i++)
             levelBytes[REC_ARCHIVE_NAME + i] = i < (int)name.size() ? (unsigned char)name[i] : 0;
     }
-    FuzzWriteFile("fuzz.lvl", levelBytes.empty() ? NULL : &levelBytes[0], levelBytes.size());
-    FuzzWriteFile("data/standard_texture_archives/fuzz.TXA", archive.empty() ? NULL : &archive[0],
-                  archive.size());
+    WriterWriteFile("fuzz.lvl", levelBytes);
+    WriterWriteFile("data/standard_texture_archives/fuzz.TXA", archive);
     std::string path = "fuzz.lvl";
     level->LoadLevel(&path);
     FuzzExerciseLevel(level);

@@ -7,7 +7,6 @@
 
 #include "FuzzSupport.h"
 #include "world/Level.h"
-#include "writer/TgoWriter.h"
 #include "writer/TxaWriter.h"
 #include "writer/WriterCommon.h"
 
@@ -19,8 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WriterWriteFile("picture.lvl", FuzzPictureLevel());
         WriterWriteFile(TxaWriter::Path("data/standard_texture_archives/", FUZZ_ARCHIVE_NAME),
                         FuzzArchive());
-        WriterMakeFolders("data/standard_graphical_objects/");
-        WriterMakeFolders("data/custom_graphical_objects/");
         ready = true;
     }
     // An odd last byte keeps the size field as it came; otherwise it is made
@@ -28,12 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<unsigned char> picture(data, data + size);
     if (size == 0 || (data[size - 1] & 1) == 0)
         FuzzFixSizeField(&picture);
-    const unsigned char* bytes = picture.empty() ? NULL : &picture[0];
-    const char* categories[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
-    for (int i = 0; i < 6; i++) {
-        FuzzWriteFile(TgoWriter::Path("data/standard_graphical_objects/", categories[i], 0), bytes, size);
-        FuzzWriteFile(TgoWriter::Path("data/custom_graphical_objects/", categories[i], 0), bytes, size);
-    }
+    FuzzWritePictures(picture);
     Level* level = new Level(320, 200);
     std::string path = "picture.lvl";
     level->LoadLevel(&path);

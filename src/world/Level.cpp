@@ -66,6 +66,43 @@ static const char* CUSTOM_ARCHIVES = "data/custom_texture_archives/";
 static const unsigned int GREEN_FLAG_PICTURE = 0;
 static const unsigned int BLUE_FLAG_PICTURE = 1;
 
+// Each picture category's lists and file count, standard then custom, in
+// PictureCategory order (which is also the order they are gathered in).
+namespace {
+const int PICTURE_FOLDERS = 2; // standard, custom
+typedef std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> Level::*HeaderList;
+typedef std::vector<tagDSX_SPRITE*> Level::*SpriteList;
+typedef int Level::*FileCount;
+struct PictureLists {
+    const char* name; // file names are <name>_<n>.tgo
+    HeaderList headers[PICTURE_FOLDERS];
+    SpriteList sprites[PICTURE_FOLDERS];
+    FileCount files[PICTURE_FOLDERS];
+};
+const PictureLists PICTURE_LISTS[] = {
+    {"exit", {&Level::exitHeaders, &Level::customExitHeaders},
+     {&Level::exitSprites, &Level::customExitSprites},
+     {&Level::exitFiles, &Level::customExitFiles}},
+    {"entrance", {&Level::entranceHeaders, &Level::customEntranceHeaders},
+     {&Level::entranceSprites, &Level::customEntranceSprites},
+     {&Level::entranceFiles, &Level::customEntranceFiles}},
+    {"trap", {&Level::trapHeaders, &Level::customTrapHeaders},
+     {&Level::trapSprites, &Level::customTrapSprites},
+     {&Level::trapFiles, &Level::customTrapFiles}},
+    {"hazard", {&Level::hazardHeaders, &Level::customHazardHeaders},
+     {&Level::hazardSprites, &Level::customHazardSprites},
+     {&Level::hazardFiles, &Level::customHazardFiles}},
+    {"uninteractive", {&Level::uninteractiveHeaders, &Level::customUninteractiveHeaders},
+     {&Level::uninteractiveSprites, &Level::customUninteractiveSprites},
+     {&Level::uninteractiveFiles, &Level::customUninteractiveFiles}},
+    {"water", {&Level::waterHeaders, &Level::customWaterHeaders},
+     {&Level::waterSprites, &Level::customWaterSprites},
+     {&Level::waterFiles, &Level::customWaterFiles}},
+};
+const int PICTURE_CATEGORIES = (int)(sizeof PICTURE_LISTS / sizeof PICTURE_LISTS[0]);
+static_assert(PICTURE_CATEGORIES == Level::PICTURE_WATER + 1, "one entry per picture category");
+} // namespace
+
 // Names taken from files go into one-line messages: keep them on one line.
 static std::string Printable(const std::string& text)
 {
@@ -98,6 +135,17 @@ static s64 Distance(s64 x1, s64 y1, s64 x2, s64 y2)
     double dx = (double)(x2 - x1);
     double dy = (double)(y2 - y1);
     return (s64)sqrt(dx * dx + dy * dy);
+}
+
+// Reads up to length bytes from the start of a file; the count read.
+static size_t ReadFileStart(const std::string& path, unsigned char* buffer, size_t length)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == NULL)
+        return 0;
+    size_t got = fread(buffer, 1, length, file);
+    fclose(file);
+    return got;
 }
 
 // A fixed-length text field, cut at its first zero byte.
@@ -166,18 +214,9 @@ void Level::FreeAnimFrames()
 
 Level::~Level()
 {
-    FreePictures(&exitHeaders, &exitSprites);
-    FreePictures(&customExitHeaders, &customExitSprites);
-    FreePictures(&entranceHeaders, &entranceSprites);
-    FreePictures(&customEntranceHeaders, &customEntranceSprites);
-    FreePictures(&hazardHeaders, &hazardSprites);
-    FreePictures(&customHazardHeaders, &customHazardSprites);
-    FreePictures(&trapHeaders, &trapSprites);
-    FreePictures(&customTrapHeaders, &customTrapSprites);
-    FreePictures(&waterHeaders, &waterSprites);
-    FreePictures(&customWaterHeaders, &customWaterSprites);
-    FreePictures(&uninteractiveHeaders, &uninteractiveSprites);
-    FreePictures(&customUninteractiveHeaders, &customUninteractiveSprites);
+    for (int c = 0; c < PICTURE_CATEGORIES; c++)
+        for (int f = 0; f < PICTURE_FOLDERS; f++)
+            FreePictures(&(this->*PICTURE_LISTS[c].headers[f]), &(this->*PICTURE_LISTS[c].sprites[f]));
     FreeAnimFrames();
     if (terrainSurface)
         SDL_FreeSurface(terrainSurface);
@@ -234,12 +273,7 @@ bool Level::ReadLevelFile(const std::string& path)
         return false;
     }
     record = NewRecord();
-    FILE* file = fopen(path.c_str(), "rb");
-    size_t got = 0;
-    if (file != NULL) {
-        got = fread(record, 1, (size_t)length, file);
-        fclose(file);
-    }
+    size_t got = ReadFileStart(path, record, (size_t)length);
     recordLength = (unsigned int)got; // what may be non-zero, should the load fail now
     if (got != (size_t)length) {
         printf("failed to load level %s: could read only %lu of its %ld bytes\n",
@@ -290,12 +324,7 @@ bool Level::ReadArchive(const std::string& levelPath, unsigned char** archive,
         return false;
     }
     unsigned char* bytes = new unsigned char[(size_t)length];
-    FILE* file = fopen(path.c_str(), "rb");
-    size_t got = 0;
-    if (file != NULL) {
-        got = fread(bytes, 1, (size_t)length, file);
-        fclose(file);
-    }
+    size_t got = ReadFileStart(path, bytes, (size_t)length);
     if (got != (size_t)length) {
         printf("failed to load level %s: could read only %lu of the %ld bytes of %s\n",
                Printable(levelPath).c_str(), (unsigned long)got, length,
@@ -809,35 +838,13 @@ int Level::IsPointInHome(int x, int y)
 
 void Level::LoadGraphicalObjects()
 {
-    const char* folders[2] = {STANDARD_OBJECTS, CUSTOM_OBJECTS};
-    for (int f = 0; f < 2; f++) {
-        bool custom = (f == 1);
-        DSX_GreedyGatherObjectCategory(custom ? &customExitHeaders : &exitHeaders,
-                                       custom ? &customExitSprites : &exitSprites,
-                                       custom ? &customExitFiles : &exitFiles, folders[f], "exit",
-                                       NULL);
-        DSX_GreedyGatherObjectCategory(custom ? &customEntranceHeaders : &entranceHeaders,
-                                       custom ? &customEntranceSprites : &entranceSprites,
-                                       custom ? &customEntranceFiles : &entranceFiles, folders[f],
-                                       "entrance", NULL);
-        DSX_GreedyGatherObjectCategory(custom ? &customTrapHeaders : &trapHeaders,
-                                       custom ? &customTrapSprites : &trapSprites,
-                                       custom ? &customTrapFiles : &trapFiles, folders[f], "trap",
-                                       NULL);
-        DSX_GreedyGatherObjectCategory(custom ? &customHazardHeaders : &hazardHeaders,
-                                       custom ? &customHazardSprites : &hazardSprites,
-                                       custom ? &customHazardFiles : &hazardFiles, folders[f],
-                                       "hazard", NULL);
-        DSX_GreedyGatherObjectCategory(
-            custom ? &customUninteractiveHeaders : &uninteractiveHeaders,
-            custom ? &customUninteractiveSprites : &uninteractiveSprites,
-            custom ? &customUninteractiveFiles : &uninteractiveFiles, folders[f], "uninteractive",
-            NULL);
-        DSX_GreedyGatherObjectCategory(custom ? &customWaterHeaders : &waterHeaders,
-                                       custom ? &customWaterSprites : &waterSprites,
-                                       custom ? &customWaterFiles : &waterFiles, folders[f],
-                                       "water", NULL);
-    }
+    const char* folders[PICTURE_FOLDERS] = {STANDARD_OBJECTS, CUSTOM_OBJECTS};
+    for (int f = 0; f < PICTURE_FOLDERS; f++)
+        for (int c = 0; c < PICTURE_CATEGORIES; c++) {
+            const PictureLists& lists = PICTURE_LISTS[c];
+            DSX_GreedyGatherObjectCategory(&(this->*lists.headers[f]), &(this->*lists.sprites[f]),
+                                           &(this->*lists.files[f]), folders[f], lists.name, NULL);
+        }
 }
 
 // Everything the drawing will read of a picture must lie inside the bytes
@@ -950,35 +957,11 @@ void Level::DSX_GreedyGatherObjectCategory(
 bool Level::FindPicture(PictureCategory category, unsigned int graphicId,
                         tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER** header, tagDSX_SPRITE** frames)
 {
-    bool custom = (graphicId & GRAPHIC_CUSTOM_BIT) != 0;
-    std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>* h;
-    std::vector<tagDSX_SPRITE*>* f;
-    switch (category) {
-    case PICTURE_EXIT:
-        h = custom ? &customExitHeaders : &exitHeaders;
-        f = custom ? &customExitSprites : &exitSprites;
-        break;
-    case PICTURE_ENTRANCE:
-        h = custom ? &customEntranceHeaders : &entranceHeaders;
-        f = custom ? &customEntranceSprites : &entranceSprites;
-        break;
-    case PICTURE_TRAP:
-        h = custom ? &customTrapHeaders : &trapHeaders;
-        f = custom ? &customTrapSprites : &trapSprites;
-        break;
-    case PICTURE_HAZARD:
-        h = custom ? &customHazardHeaders : &hazardHeaders;
-        f = custom ? &customHazardSprites : &hazardSprites;
-        break;
-    case PICTURE_UNINTERACTIVE:
-        h = custom ? &customUninteractiveHeaders : &uninteractiveHeaders;
-        f = custom ? &customUninteractiveSprites : &uninteractiveSprites;
-        break;
-    default:
-        h = custom ? &customWaterHeaders : &waterHeaders;
-        f = custom ? &customWaterSprites : &waterSprites;
-        break;
-    }
+    // Anything past the last category reads as water.
+    int c = (int)category >= 0 && (int)category < PICTURE_CATEGORIES ? (int)category : PICTURE_WATER;
+    int folder = (graphicId & GRAPHIC_CUSTOM_BIT) != 0 ? 1 : 0;
+    std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*>* h = &(this->*PICTURE_LISTS[c].headers[folder]);
+    std::vector<tagDSX_SPRITE*>* f = &(this->*PICTURE_LISTS[c].sprites[folder]);
     unsigned int index = graphicId & GRAPHIC_INDEX_BITS;
     if (index >= h->size() || index >= f->size() || (*h)[index] == NULL)
         return false;
@@ -1055,12 +1038,7 @@ void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJE
     }
     if (SDL_MUSTLOCK(temp))
         SDL_UnlockSurface(temp);
-    SDL_Rect at;
-    at.x = (Sint16)dx;
-    at.y = (Sint16)dy;
-    at.w = 0;
-    at.h = 0;
-    SDL_BlitSurface(temp, NULL, target, &at);
+    utility->apply_surface((int)dx, (int)dy, temp, target, NULL);
     SDL_FreeSurface(temp);
 }
 
@@ -1252,7 +1230,6 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
     if (target == NULL || terrainSurface == NULL)
         return;
     int s = scale;
-    int m = 15 * s, e = 8 * s;
     s64 firstX = (x1 < 0 ? 0 : x1) * (s64)s;
     s64 lastX = (x2 > TERRAIN_MAP_WIDTH - 1 ? TERRAIN_MAP_WIDTH - 1 : x2) * (s64)s;
     s64 top = (s64)y1 - LEVEL_HIDDEN_ROWS, bottom = (s64)y2 - LEVEL_HIDDEN_ROWS;
@@ -1262,13 +1239,9 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
     Uint32 yellow = SDL_MapRGB(terrainSurface->format, 255, 255, 0);
     int viewX = viewRect ? viewRect->x : 0;
     for (s64 X = firstX; X <= lastX; X++) {
-        int u = direction != 0 ? (int)(X & m) : m - (int)(X & m);
-        if (u == 0)
-            continue;
         for (s64 Y = firstY; Y <= lastY; Y++) {
-            int v = (int)(Y & m);
-            bool inArrow = (v >= u + e || (u > e && v >= u - e)) && v <= 16 * s - u;
-            if (!inArrow || utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
+            if (!OneWayArrowCell((int)X, (int)Y, direction, s) ||
+                utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
                 continue;
             if (viewRect != NULL)
                 utility->SetPixel(target, (int)X + o - viewX, (int)Y, yellow);

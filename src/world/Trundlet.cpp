@@ -658,7 +658,7 @@ void Trundlet::Move(SDL_Surface* terrain)
     } else if (s & STATE_BASHING) {
         Bash(terrain);
     } else if (s & STATE_SPLATTING) {
-        if (frame == SPLAT_END_FRAME) state = 0;
+        Splatter();
     } else if (s & STATE_SHRUGGING) {
         if (frame == SHRUG_END_FRAME) Walk();
     } else if (s & STATE_CLIMBING) {

@@ -478,25 +478,27 @@ void RenderLevel(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT], const unsigned ch
     }
 }
 
+bool OneWayArrowCell(int x, int y, int direction, int scale)
+{
+    int m = 15 * scale, e = 8 * scale;
+    int u = direction != 0 ? (x & m) : m - (x & m);
+    if (u == 0)
+        return false;
+    int v = y & m;
+    return (v >= u + e || (u > e && v >= u - e)) && v <= 16 * scale - u;
+}
+
 void RenderLevelOneWayAreaIndicator(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT], int x1, int y1,
                                     int x2, int y2, int direction, int paletteIndex)
 {
-    const int m = 15, e = 8; // the arrow pattern at scale 1
     int firstX = x1 < 0 ? 0 : x1;
     int lastX = x2 > TERRAIN_MAP_WIDTH - 1 ? TERRAIN_MAP_WIDTH - 1 : x2;
     int firstY = y1 < 0 ? 0 : y1;
     int lastY = y2 > TERRAIN_MAP_HEIGHT - 1 ? TERRAIN_MAP_HEIGHT - 1 : y2;
-    for (int x = firstX; x <= lastX; x++) {
-        int u = direction != 0 ? (x & m) : m - (x & m);
-        if (u == 0)
-            continue;
-        for (int y = firstY; y <= lastY; y++) {
-            int v = y & m;
-            bool inArrow = (v >= u + e || (u > e && v >= u - e)) && v <= 16 - u;
-            if (inArrow && terrain[x][y] != 0)
+    for (int x = firstX; x <= lastX; x++)
+        for (int y = firstY; y <= lastY; y++)
+            if (OneWayArrowCell(x, y, direction, 1) && terrain[x][y] != 0)
                 terrain[x][y] = (unsigned char)paletteIndex;
-        }
-    }
 }
 
 void RenderLevelPreviewIntoPreviewArea(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT],

@@ -169,6 +169,10 @@ void RenderLevelObject1ToLevel(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT],
 // a taken into [0, n) by adding or subtracting n; a for n 0.
 int RangeWrap(int a, unsigned int n);
 
+// Whether pixel (x, y) lies in the one-way arrow pattern drawn at the given
+// scale (1 on the terrain map, the play scale on the terrain surface).
+bool OneWayArrowCell(int x, int y, int direction, int scale);
+
 // Writes paletteIndex into the filled cells of the area that match the
 // one-way arrow pattern at scale 1 (pattern rows counted as level y).
 void RenderLevelOneWayAreaIndicator(unsigned char (*terrain)[TERRAIN_MAP_HEIGHT], int x1, int y1,
