@@ -39,8 +39,7 @@ const int RELEASE_SCALE = 60;
 const int RELEASE_DIVISOR = 105;
 const int ENTRANCE_DROP = 16;           // terrain pixels a trundlet appears above its entrance
 
-// Entrance intro: the cheer, the door, then the entrances open.
-const int INTRO_STEPS = 35;
+// Entrance intro (INTRO_STEPS long): the cheer, the door, then the entrances open.
 const int INTRO_DOOR_STEP = 18;
 const int INTRO_OPEN_FROM = 19;
 
@@ -81,6 +80,18 @@ const int PICK_MINE_LEFT = 6;
 const int PICK_MINE_RIGHT = 8;
 const int PICK_BASH_LEFT = 8;
 const int PICK_BASH_RIGHT = 10;
+
+void ClearAction(DataBuffer::NetData* d)
+{
+    d->action = DataBuffer::NET_NONE;
+    d->index = DataBuffer::NET_NONE;
+}
+
+// The sheet colour whose pixels a mask cuts out of the terrain.
+Uint32 MaskColour(SDL_Surface* sheet)
+{
+    return SDL_MapRGB(sheet->format, SpriteStore::MASK_R, SpriteStore::MASK_G, SpriteStore::MASK_B);
+}
 }
 
 // ---------------------------------------------------------------------------
@@ -98,8 +109,7 @@ Game::Game(int viewW, int viewH, int frameRate, int z, bool soundOn, int)
     playArea.h = (Uint16)(VIEW_LEVEL_ROWS * zoom);
     viewWidth = viewW;
     viewHeight = viewH;
-    localAction.action = DataBuffer::NET_NONE;
-    localAction.index = DataBuffer::NET_NONE;
+    ClearAction(&localAction);
 
     utility = GraphicsUtility::Instance();
     samplePlayer = new SamplePlayer(soundOn);
@@ -232,7 +242,6 @@ void Game::Init(StatusPanel::GameType type)
     paused = false;
     nuked = false;
     musicPlaying = false;
-    pickedTrundlet = NULL;
     gameType = type;
     clockFrame = clockBase;
     framesPerClockSecond = clockBase;
@@ -393,20 +402,17 @@ bool Game::AnimateFrame()
 {
     if (gameType == StatusPanel::ONE_PLAYER) {
         ProcessFrame(&localAction, NULL);
-        localAction.action = DataBuffer::NET_NONE;
-        localAction.index = DataBuffer::NET_NONE;
+        ClearAction(&localAction);
         return true;
     }
 
     DataBuffer::NetData remote;
-    remote.action = DataBuffer::NET_NONE;
-    remote.index = DataBuffer::NET_NONE;
+    ClearAction(&remote);
     dataBuffer->RequestForData(&localAction, &remote);
 
     bool wasComplete = IsGameComplete();
     ProcessFrame(&localAction, &remote);
-    localAction.action = DataBuffer::NET_NONE;
-    localAction.index = DataBuffer::NET_NONE;
+    ClearAction(&localAction);
 
     if (!wasComplete && IsGameComplete()) {
         dataBuffer->ResetConnection();
@@ -849,8 +855,7 @@ void Game::DoBasherAction(Trundlet* t)
         return;
     SpriteStore::AnimObject* mask = right ? &spriteStore->digMaskRight[entry] : &spriteStore->digMaskLeft[entry];
     int mx = right ? x : x - BASH_LEFT_MASK * zoom;
-    utility->apply_mask(mx, y + zoom, sheet, terrain, &mask->sheetRect,
-                        SDL_MapRGB(sheet->format, SpriteStore::MASK_R, SpriteStore::MASK_G, SpriteStore::MASK_B), zoom);
+    utility->apply_mask(mx, y + zoom, sheet, terrain, &mask->sheetRect, MaskColour(sheet), zoom);
 }
 
 void Game::DoMinerAction(Trundlet* t)
@@ -873,8 +878,8 @@ void Game::DoMinerAction(Trundlet* t)
     if (sheet == NULL || terrain == NULL)
         return;
     SpriteStore::AnimObject* mask = right ? &spriteStore->digMaskRight[frame] : &spriteStore->digMaskLeft[frame];
-    utility->apply_mask(x + zoom * mask->offsetX, y + zoom * mask->offsetY, sheet, terrain,
-                        &mask->sheetRect, SDL_MapRGB(sheet->format, SpriteStore::MASK_R, SpriteStore::MASK_G, SpriteStore::MASK_B), zoom);
+    utility->apply_mask(x + zoom * mask->offsetX, y + zoom * mask->offsetY, sheet, terrain, &mask->sheetRect,
+                        MaskColour(sheet), zoom);
 }
 
 void Game::DoExplosion(Trundlet* t)
@@ -886,8 +891,7 @@ void Game::DoExplosion(Trundlet* t)
         SDL_Surface* terrain = currentLevel->GetBackground();
         if (sheet != NULL && terrain != NULL)
             utility->apply_mask(x - EXPLOSION_OFFSET * zoom, y - EXPLOSION_OFFSET * zoom, sheet, terrain,
-                                &spriteStore->explosionMask.sheetRect,
-                                SDL_MapRGB(sheet->format, SpriteStore::MASK_R, SpriteStore::MASK_G, SpriteStore::MASK_B), zoom);
+                                &spriteStore->explosionMask.sheetRect, MaskColour(sheet), zoom);
     }
     samplePlayer->PlaySample(SFX_EXPLODE);
 }

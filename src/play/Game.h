@@ -28,7 +28,8 @@ public:
     enum {
         SLOT_COUNT = 160,       // trundlet slots; 0-79 the host's, 80-159 the guest's
         SIDE_SLOTS = 80,        // slots of one two-player side
-        TOOL_COUNT = 8          // skills, indexed by Level::ToolType
+        TOOL_COUNT = 8,         // skills, indexed by Level::ToolType
+        INTRO_STEPS = 35        // steps of the entrance intro; no nuke before they are done
     };
 
     SpriteStore* spriteStore;           // owned; sheets, cursors, frame tables and masks
@@ -50,7 +51,7 @@ public:
     SDL_Rect playArea;                  // the game view on the screen, window pixels
     int frameNumber;                    // simulation steps since the last reset, 1 after it
     DataBuffer::NetData localAction;    // the local player's action for the next step
-    int introFrame;                     // steps of the entrance intro done, 0-35
+    int introFrame;                     // steps of the entrance intro done, 0-INTRO_STEPS
     int nukeClicks;                     // click-handling calls since a first nuke click, 0 none
     bool winCounted;                    // the end of this level has been counted
     int player1Released;                // trundlets released for player 1; its next slot

@@ -37,9 +37,6 @@ const int NO_DISTANCE = 999;
 const int NUKE_WINDOW = 7;
 const int NUKE_COUNT_CAP = NUKE_WINDOW + 1;
 
-// The nuke can be asked for only once the entrance intro's steps are done.
-const int INTRO_STEPS = 35;
-
 const int KEY_MUSIC = 'm';
 const int KEY_PAUSE = 'p';
 

@@ -123,10 +123,12 @@ void FontRenderer::RenderString(SDL_Surface* target, std::string text, int x, in
         // Round down for odd spans, negative ones included.
         x = span >= 0 ? span / 2 : -((-span + 1) / 2);
     }
+    if (!fontImage) return;
+    SelectColour(fontImage, colour);
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char c = (unsigned char)text[i];
         if (c < FIRST_GLYPH || c >= FIRST_GLYPH + GLYPH_COUNT) continue; // blank, or no glyph for it
-        DrawChar(x + ADVANCE * (int)i, y, fontImage, target, &glyphs[c - FIRST_GLYPH], colour);
+        BlitGlyph(x + ADVANCE * (int)i, y, fontImage, target, &glyphs[c - FIRST_GLYPH]);
     }
 }
 
@@ -144,12 +146,21 @@ void FontRenderer::DrawChar(int x, int y, SDL_Surface* font, SDL_Surface* target
                             FONT_COLOR colour)
 {
     if (!font || !target || !glyph) return;
-    if (font->format->palette) {
-        SDL_Color entries[PALETTE_SIZE];
-        const SDL_Color* p = PaletteFor(colour);
-        for (int i = 0; i < PALETTE_SIZE; ++i) entries[i] = p[i];
-        SDL_SetPalette(font, SDL_LOGPAL, entries, 0, PALETTE_SIZE);
-    }
+    SelectColour(font, colour);
+    BlitGlyph(x, y, font, target, glyph);
+}
+
+void FontRenderer::SelectColour(SDL_Surface* font, FONT_COLOR colour)
+{
+    if (!font->format->palette) return;
+    SDL_Color entries[PALETTE_SIZE];
+    const SDL_Color* p = PaletteFor(colour);
+    for (int i = 0; i < PALETTE_SIZE; ++i) entries[i] = p[i];
+    SDL_SetPalette(font, SDL_LOGPAL, entries, 0, PALETTE_SIZE);
+}
+
+void FontRenderer::BlitGlyph(int x, int y, SDL_Surface* font, SDL_Surface* target, const SDL_Rect* glyph)
+{
     // The blit clips the glyph rectangle and target; a copy keeps the table intact.
     SDL_Rect part = *glyph;
     utility->apply_surface(x, y, font, target, &part);

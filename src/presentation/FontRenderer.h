@@ -57,6 +57,12 @@ public:
 
     // The palette a colour value draws with; values outside the six colours draw green.
     static const SDL_Color* PaletteFor(int colour);
+
+private:
+    // A palette change makes the next blit rebuild its colour map, so text
+    // sets it once per string rather than once per glyph.
+    static void SelectColour(SDL_Surface* font, FONT_COLOR colour);
+    void BlitGlyph(int x, int y, SDL_Surface* font, SDL_Surface* target, const SDL_Rect* glyph);
 };
 
 #endif

@@ -103,7 +103,7 @@ StatusPanel::StatusPanel(int viewWidth, int viewHeight, int panelX_, int panelY_
                          int zoom)
     : icons(0), iconsSwapped(0), overviewImage(0), totalsImage(0), gameMode(ONE_PLAYER), overviewScaleX(1),
       overviewScaleY(1), secondsLeft(0), numOut(0), percentIn(0), minReleaseRate(0), currentReleaseRate(0),
-      hideSelection(false), statusCount(0), markerColour(0), samplePlayer(samplePlayer_), skillCounts(0)
+      hideSelection(false), statusCount(0), markerColour(0), groundColour(0), samplePlayer(samplePlayer_), skillCounts(0)
 {
     utility = GraphicsUtility::Instance();
     fontRenderer = FontRenderer::Instance();
@@ -401,7 +401,7 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
         }
     }
 
-    Uint32 ground = map(overviewImage, MAP_TERRAIN);
+    groundColour = map(overviewImage, MAP_TERRAIN);
     for (int i = 1; i < terrain->h; ++i) {
         int my = i / overviewScaleY;
         if (my >= overviewH) break;
@@ -413,7 +413,7 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
             scratch.y = (Sint16)my;
             scratch.w = 1;
             scratch.h = 1;
-            SDL_FillRect(overviewImage, &scratch, ground);
+            SDL_FillRect(overviewImage, &scratch, groundColour);
         }
     }
     markerColour = map(overviewImage, MAP_MARKER);
@@ -429,7 +429,7 @@ void StatusPanel::DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode)
     r.h = MARKER_H;
     SDL_FillRect(screen, &r, markerColour);
     if (!overviewImage) return;
-    if (mode == MARK_ADD_TERRAIN) utility->SetPixel(overviewImage, mx, my + MARKER_MAP_DROP, map(overviewImage, MAP_TERRAIN));
+    if (mode == MARK_ADD_TERRAIN) utility->SetPixel(overviewImage, mx, my + MARKER_MAP_DROP, groundColour);
     else if (mode == MARK_REMOVE_TERRAIN) utility->SetPixel(overviewImage, mx, my + MARKER_MAP_DROP, 0);
 }
 

@@ -69,6 +69,7 @@ public:
     std::string statusText; // state name of the trundlet under the pointer
     int statusCount;        // trundlets under the pointer; the text shows only above 0
     Uint32 markerColour;    // raw value of the trundlet dots on the map
+    Uint32 groundColour;    // raw value of terrain pixels on the map
     SamplePlayer* samplePlayer;    // not owned
     std::vector<int>* skillCounts; // the level's eight skill counts, not owned
     SDL_Rect scratch;
