@@ -19,6 +19,15 @@ const size_t SHORTEST_SKIPPED_NAME = 3;
 const int KEY_PREVIOUS_PICTURE = 97; // 'a'
 const int KEY_NEXT_PICTURE = 113;    // 'q'
 
+// Frees the pictures and the list, leaving it null.
+void FreeImages(std::vector<SDL_Surface*>*& images) {
+    if (!images) return;
+    for (size_t i = 0; i < images->size(); i++)
+        if ((*images)[i]) SDL_FreeSurface((*images)[i]);
+    delete images;
+    images = nullptr;
+}
+
 } // namespace
 
 DesignerScreen::DesignerScreen(MenuItem* previousScreen)
@@ -38,12 +47,7 @@ DesignerScreen::~DesignerScreen() {
     }
     delete currentTile;
     currentTile = nullptr;
-    if (themeImages) {
-        for (size_t i = 0; i < themeImages->size(); i++)
-            if ((*themeImages)[i]) SDL_FreeSurface((*themeImages)[i]);
-        delete themeImages;
-        themeImages = nullptr;
-    }
+    FreeImages(themeImages);
     themeFiles.clear();
 }
 
@@ -64,11 +68,7 @@ void DesignerScreen::GetFilenames(const char* folder, std::vector<std::string>* 
 
 bool DesignerScreen::LoadTheme(const char* folder) {
     GetFilenames(folder, &themeFiles);
-    if (themeImages) {
-        for (size_t i = 0; i < themeImages->size(); i++)
-            if ((*themeImages)[i]) SDL_FreeSurface((*themeImages)[i]);
-        delete themeImages;
-    }
+    FreeImages(themeImages);
     themeImages = new std::vector<SDL_Surface*>();
     for (size_t i = 0; i < themeFiles.size(); i++) themeImages->push_back(utility->load_image(themeFiles[i], true));
     return true;

@@ -279,38 +279,27 @@ void TitleScreenMenu::StepSoundMode() {
     forceRedraw = true;
 }
 
+void TitleScreenMenu::ChooseLevelSet(int set, bool firstLevel) {
+    currentLevelSet = set < 0 ? 0 : set;
+    if (levelLoader) {
+        levelLoader->SetLevelSet(currentLevelSet);
+        if (firstLevel)
+            levelLoader->SetLevel(0);
+        else
+            levelLoader->GotoNextIncomplete(config);
+    }
+    forceRedraw = true;
+}
+
 void TitleScreenMenu::NextLevelSet() {
-    currentLevelSet++;
     int last = (int)levelIcons.size() - 1;
-    if (currentLevelSet > last) currentLevelSet = last;
-    if (currentLevelSet < 0) currentLevelSet = 0;
-    if (levelLoader) {
-        levelLoader->SetLevelSet(currentLevelSet);
-        levelLoader->GotoNextIncomplete(config);
-    }
-    forceRedraw = true;
+    ChooseLevelSet(currentLevelSet + 1 > last ? last : currentLevelSet + 1, false);
 }
 
-void TitleScreenMenu::PreviousLevelSetByKey() {
-    currentLevelSet--;
-    if (currentLevelSet < 0) currentLevelSet = 0;
-    if (levelLoader) {
-        levelLoader->SetLevelSet(currentLevelSet);
-        levelLoader->GotoNextIncomplete(config);
-    }
-    forceRedraw = true;
-}
+void TitleScreenMenu::PreviousLevelSetByKey() { ChooseLevelSet(currentLevelSet - 1, false); }
 
-void TitleScreenMenu::PreviousLevelSetByMouse() {
-    currentLevelSet--;
-    if (currentLevelSet < 0) currentLevelSet = 0;
-    if (levelLoader) {
-        levelLoader->SetLevelSet(currentLevelSet);
-        // The mouse goes to the set's first level, won or not.
-        levelLoader->SetLevel(0);
-    }
-    forceRedraw = true;
-}
+// The mouse goes to the set's first level, won or not.
+void TitleScreenMenu::PreviousLevelSetByMouse() { ChooseLevelSet(currentLevelSet - 1, true); }
 
 void TitleScreenMenu::HandleKey(int key) {
     switch (key) {

@@ -67,6 +67,11 @@ public:
 
     // The full text of the release-notes scroller.
     static const char* ScrollerText();
+
+private:
+    // Makes set current (clamped at 0) and picks its level: the first one,
+    // or the first not yet won.
+    void ChooseLevelSet(int set, bool firstLevel);
 };
 
 #endif
