@@ -496,7 +496,7 @@ Canvas LevelSetIcon(const Canvas& sheet, GlyphRaster& number, int set)
     const int* s = SHOW[set % 5];
     Canvas f = Figure(sheet, s[0], s[1], s[2], s[3]);
     PutFigure(c, f, 86, TITLE_ICON_H - 24, 2);
-    char text[8];
+    char text[12]; // room for any int, so the number is never cut short
     snprintf(text, sizeof text, "%d", set + 1);
     Bitmap b = number.Text(text, 1, 0);
     ShadeText(c, b, 8, 4, WHITE, t.accent, OUTLINE, 2, Rgb{0, 0, 0});

@@ -4,8 +4,9 @@
 // words and are big-endian, as on the machine the format comes from.
 #include "ModWriter.h"
 
+#include "writer/WriterCommon.h"
+
 #include <algorithm>
-#include <cstdio>
 
 const int SONG_PERIODS[SONG_NOTES] = {
     856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
@@ -97,14 +98,5 @@ std::vector<unsigned char> ModWriter::Build(const Song& song)
 
 bool ModWriter::Write(const std::string& path, const Song& song)
 {
-    std::vector<unsigned char> bytes = Build(song);
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) {
-        printf("cannot write %s\n", path.c_str());
-        return false;
-    }
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = fclose(f) == 0 && ok;
-    if (!ok) printf("cannot write %s\n", path.c_str());
-    return ok;
+    return WriterWriteFile(path, Build(song));
 }

@@ -7,10 +7,9 @@
 #include "SongRenderer.h"
 
 #include "catalogue/LevelPacks.h"
+#include "writer/WriterCommon.h"
 
 #include <lame/lame.h>
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -22,34 +21,6 @@ const int MP3_RATE = 44100;       // Hz
 const int MP3_KBPS = 112;         // joint stereo: plenty for a synthesised tune
 const int MP3_QUALITY = 5;        // LAME's balance of speed and care
 const int MENU_SECONDS = 72;
-
-bool makeFolders(const std::string& path)
-{
-    for (size_t i = 1; i < path.size(); i++) {
-        if (path[i] != '/') continue;
-        std::string part = path.substr(0, i);
-        struct stat st;
-        if (stat(part.c_str(), &st) != 0 && mkdir(part.c_str(), 0755) != 0) {
-            printf("cannot make folder %s\n", part.c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
-bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    if (!makeFolders(path)) return false;
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) {
-        printf("cannot write %s\n", path.c_str());
-        return false;
-    }
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = fclose(f) == 0 && ok;
-    if (!ok) printf("cannot write %s\n", path.c_str());
-    return ok;
-}
 
 std::string baseName(const char* path)
 {
@@ -118,7 +89,7 @@ bool encodeMp3(const std::vector<short>& pcm, const std::string& path)
         return false;
     }
     mp3.resize((size_t)(n + tail));
-    return writeBytes(path, mp3);
+    return WriterWriteFile(path, mp3);
 }
 
 }
@@ -145,7 +116,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (size_t i = 0; i < paths.size(); i++) {
         Song song = Composer::Compose(styleFor((int)i, "trundlets " + baseName(paths[i])));
-        if (!writeBytes(root + paths[i], ModWriter::Build(song))) failures++;
+        if (!ModWriter::Write(root + paths[i], song)) failures++;
     }
 
     SongStyle menu;

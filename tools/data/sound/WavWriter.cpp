@@ -1,9 +1,10 @@
 // Writes 16-bit mono PCM WAV files: the format every sample of the game uses.
 #include "WavWriter.h"
 
+#include "writer/WriterCommon.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -49,13 +50,5 @@ bool WavWriter::Write(const std::string& path, const std::vector<float>& samples
         int v = (int)std::lrint(c * 32767.0f);
         put16(out, (unsigned)(uint16_t)(int16_t)v);
     }
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) {
-        printf("cannot write %s\n", path.c_str());
-        return false;
-    }
-    bool ok = fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = fclose(f) == 0 && ok;
-    if (!ok) printf("cannot write %s\n", path.c_str());
-    return ok;
+    return WriterWriteFile(path, out);
 }

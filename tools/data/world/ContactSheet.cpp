@@ -3,9 +3,11 @@
 // over at a glance. Each object row starts with a guide copy of its first
 // frame showing the handle (magenta) and trigger box (red).
 // Usage: trundlets_world_sheet_tool <build folder> <png>
+#include "PngFile.h"
 #include "TerrainThemes.h"
+#include "writer/WriterCommon.h"
 
-#include <png.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <string>
@@ -17,7 +19,7 @@ const int OBJECT_ZOOM = 3;
 const int TEXTURE_ZOOM = 2;
 const int GAP = 6;
 const int SHEET_WIDTH = 1900;
-const unsigned char BACKDROP[3] = {54, 58, 72};
+const Rgb BACKDROP = {54, 58, 72};
 
 std::vector<unsigned char> readFile(const std::string& path)
 {
@@ -31,50 +33,10 @@ std::vector<unsigned char> readFile(const std::string& path)
     return b;
 }
 
-unsigned u32(const std::vector<unsigned char>& b, size_t o)
+// One zoomed picture pixel.
+void block(Canvas& sheet, int x, int y, int zoom, const unsigned char c[3])
 {
-    if (o + 4 > b.size()) return 0;
-    return b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | ((unsigned)b[o + 3] << 24);
-}
-
-struct Sheet {
-    int width, height;
-    std::vector<unsigned char> rgb;
-    Sheet(int w, int h) : width(w), height(h), rgb((size_t)w * h * 3)
-    {
-        for (size_t i = 0; i < rgb.size(); i++) rgb[i] = BACKDROP[i % 3];
-    }
-    void put(int x, int y, const unsigned char c[3])
-    {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
-        for (int k = 0; k < 3; k++) rgb[((size_t)y * width + x) * 3 + k] = c[k];
-    }
-    void block(int x, int y, int zoom, const unsigned char c[3])
-    {
-        for (int j = 0; j < zoom; j++)
-            for (int i = 0; i < zoom; i++) put(x + i, y + j, c);
-    }
-};
-
-bool writePng(const Sheet& s, const char* path)
-{
-    FILE* f = fopen(path, "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, s.width, s.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < s.height; y++) png_write_row(png, (png_bytep)&s.rgb[(size_t)y * s.width * 3]);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return fclose(f) == 0;
+    sheet.FillRect(x, y, zoom, zoom, Rgb{c[0], c[1], c[2]});
 }
 
 }
@@ -90,28 +52,29 @@ int main(int argc, char** argv)
     TerrainThemes::ObjectPalette(objectPalette);
     TerrainThemes::Palette(0, terrainPalette);
 
-    Sheet sheet(SHEET_WIDTH, 4000);
+    Canvas sheet(SHEET_WIDTH, 4000, BACKDROP);
     int y = GAP;
     const char* categories[] = {"entrance", "exit", "trap", "hazard", "uninteractive", "water"};
     for (const char* cat : categories) {
         for (int n = 0;; n++) {
             std::vector<unsigned char> b = readFile(root + "data/standard_graphical_objects/" + cat + "_" + std::to_string(n) + ".tgo");
             if (b.size() < 0x70) break;
-            int w = (int)u32(b, 0x0C), h = (int)u32(b, 0x10), frames = (int)u32(b, 0x14);
-            int hx = (int)u32(b, 0x24), hy = (int)u32(b, 0x28);
-            int tl = (int)u32(b, 0x2C), tt = (int)u32(b, 0x30), tr = (int)u32(b, 0x34), tb = (int)u32(b, 0x38);
+            int w = (int)WriterGetU32(b, 0x0C), h = (int)WriterGetU32(b, 0x10), frames = (int)WriterGetU32(b, 0x14);
+            int hx = (int)WriterGetU32(b, 0x24), hy = (int)WriterGetU32(b, 0x28);
+            int tl = (int)WriterGetU32(b, 0x2C), tt = (int)WriterGetU32(b, 0x30);
+            int tr = (int)WriterGetU32(b, 0x34), tb = (int)WriterGetU32(b, 0x38);
             bool water = std::string(cat) == "water";
             int x = GAP;
             for (int f = -1; f < frames; f++) {
                 int frame = f < 0 ? 0 : f;
-                size_t at = 8 + (size_t)u32(b, 0x70 + 4 * frame);
+                size_t at = 8 + (size_t)WriterGetU32(b, 0x70 + 4 * frame);
                 for (int py = 0; py < h; py++)
                     for (int px = 0; px < w; px++) {
                         size_t i = at + (size_t)py * w + px;
                         if (i >= b.size() || !b[i]) continue;
                         unsigned char rgb[3];
                         TerrainThemes::ToRGB(water ? terrainPalette[b[i]] : objectPalette[b[i] & 15], rgb);
-                        sheet.block(x + px * OBJECT_ZOOM, y + py * OBJECT_ZOOM, OBJECT_ZOOM, rgb);
+                        block(sheet, x + px * OBJECT_ZOOM, y + py * OBJECT_ZOOM, OBJECT_ZOOM, rgb);
                     }
                 if (f < 0) {
                     // The guide: trigger box and handle, in picture pixels.
@@ -120,8 +83,8 @@ int main(int argc, char** argv)
                         for (int py = tt; py <= tb; py++)
                             for (int px = tl; px <= tr; px++)
                                 if (py == tt || py == tb || px == tl || px == tr)
-                                    sheet.block(x + (hx + px) * OBJECT_ZOOM, y + (hy + py) * OBJECT_ZOOM, OBJECT_ZOOM, red);
-                    sheet.block(x + hx * OBJECT_ZOOM - 1, y + hy * OBJECT_ZOOM - 1, OBJECT_ZOOM + 2, magenta);
+                                    block(sheet, x + (hx + px) * OBJECT_ZOOM, y + (hy + py) * OBJECT_ZOOM, OBJECT_ZOOM, red);
+                    block(sheet, x + hx * OBJECT_ZOOM - 1, y + hy * OBJECT_ZOOM - 1, OBJECT_ZOOM + 2, magenta);
                     x += (w + 8) * OBJECT_ZOOM;
                 } else {
                     x += w * OBJECT_ZOOM + GAP;
@@ -135,11 +98,11 @@ int main(int argc, char** argv)
         TerrainThemes::Palette(t, terrainPalette);
         std::vector<unsigned char> b = readFile(root + "data/standard_texture_archives/" + TerrainThemes::Get(t).archive + ".TXA");
         if (b.size() < 0x210) continue;
-        int n16 = (int)u32(b, 8), n256 = (int)u32(b, 12);
+        int n16 = (int)WriterGetU32(b, 8), n256 = (int)WriterGetU32(b, 12);
         int x = GAP, rowHeight = 0;
         for (int k = 0; k < n16 + n256; k++) {
-            size_t at = u32(b, 0x210 + 4 * k);
-            int w = (int)u32(b, at + 4), h = (int)u32(b, at + 8);
+            size_t at = WriterGetU32(b, 0x210 + 4 * k);
+            int w = (int)WriterGetU32(b, at + 4), h = (int)WriterGetU32(b, at + 8);
             bool sixteen = k < n16;
             unsigned char map[16];
             TerrainThemes::ColourMap16(k == n16 - 1 ? THEME_STEEL16 : THEME_RAMP_A16, map);
@@ -152,7 +115,7 @@ int main(int argc, char** argv)
                     if (sixteen) v = map[v];
                     unsigned char rgb[3];
                     TerrainThemes::ToRGB(terrainPalette[v], rgb);
-                    sheet.block(x + px * TEXTURE_ZOOM, y + py * TEXTURE_ZOOM, TEXTURE_ZOOM, rgb);
+                    block(sheet, x + px * TEXTURE_ZOOM, y + py * TEXTURE_ZOOM, TEXTURE_ZOOM, rgb);
                 }
             x += w * TEXTURE_ZOOM + GAP + (k == n16 - 1 ? 3 * GAP : 0);
             rowHeight = std::max(rowHeight, h * TEXTURE_ZOOM);
@@ -160,10 +123,6 @@ int main(int argc, char** argv)
         y += rowHeight + GAP;
     }
     sheet.height = std::min(sheet.height, y + GAP);
-    sheet.rgb.resize((size_t)sheet.width * sheet.height * 3);
-    if (!writePng(sheet, argv[2])) {
-        printf("cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    sheet.pixels.resize((size_t)sheet.width * sheet.height);
+    return WritePngRgb(argv[2], sheet) ? 0 : 1;
 }

@@ -112,7 +112,6 @@ ObjectPicture steelChute()
             if (((x / 3) % 2) == 0) c.Fill(x, 17, x, 17, OC_YELLOW);
         c.Fill(12, 15, 27, 18, OC_OUTLINE);
         for (int x : {9, 15, 24, 30}) c.Set(x, 12 + (x < 20 ? (x - 6) / 4 : (34 - x) / 4) / 2, OC_LIGHT_GREY);
-        // Two shutters slide apart under the rim.
         // Two shutters under the mouth slide apart, on rails either side.
         c.Fill(2, 19, 9, 19, OC_DARK_GREY);
         c.Fill(30, 19, 37, 19, OC_DARK_GREY);
