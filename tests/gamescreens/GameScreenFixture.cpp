@@ -136,6 +136,18 @@ void GameScreenTest::PrepareLevel(OnePlayerGameScreen* screen) {
     game->Init(StatusPanel::ONE_PLAYER);
 }
 
+void OnePlayerScreenFixture::SetUp() {
+    GameScreenTest::SetUp();
+    if (HasFatalFailure()) return;
+    screen = new OnePlayerGameScreen(title);
+    MakeIdle();
+}
+
+void OnePlayerScreenFixture::TearDown() {
+    delete screen;
+    GameScreenTest::TearDown();
+}
+
 MenuItem* GameScreenTest::RunFrame(MenuItem* current, int x, int y, int left, int right) {
     MenuItem* next = current->SetMouse(x, y, left, right);
     next->Draw(display);

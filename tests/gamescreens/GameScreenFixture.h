@@ -86,4 +86,14 @@ public:
     MenuItem* RunFrame(MenuItem* current, int x, int y, int left = 0, int right = 0);
 };
 
+// The stage with a one-player game screen over the title stand-in, idle, no
+// fade; the screen goes with the test.
+class OnePlayerScreenFixture : public GameScreenTest {
+protected:
+    OnePlayerGameScreen* screen = nullptr;
+
+    void SetUp() override;
+    void TearDown() override;
+};
+
 #endif

@@ -47,21 +47,8 @@ const std::string& HomePath() {
     return path;
 }
 
-class OnePlayerScreenTest : public GameScreenTest {
+class OnePlayerScreenTest : public OnePlayerScreenFixture {
 protected:
-    OnePlayerGameScreen* screen = nullptr;
-
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        if (HasFatalFailure()) return;
-        screen = new OnePlayerGameScreen(title);
-        MakeIdle();
-    }
-    void TearDown() override {
-        delete screen;
-        GameScreenTest::TearDown();
-    }
-
     // The level loaded, the speed set and the screen made ready, as the
     // level information page leaves them; idle, no fade.
     void Start(const std::string& path, int firstCode = 0) {

@@ -51,21 +51,7 @@ struct CommentCase {
 const char* const ACCOUNTED = "All trundlets accounted for.";
 const char* const TIME_UP = "Your time is up!";
 
-class ResultPageTest : public GameScreenTest {
-protected:
-    OnePlayerGameScreen* screen = nullptr;
-
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        if (HasFatalFailure()) return;
-        screen = new OnePlayerGameScreen(title);
-        MakeIdle();
-    }
-    void TearDown() override {
-        delete screen;
-        GameScreenTest::TearDown();
-    }
-};
+class ResultPageTest : public OnePlayerScreenFixture {};
 
 TEST_F(ResultPageTest, CommentIsChosenByThePercentages) {
     const CommentCase cases[] = {
@@ -282,6 +268,7 @@ TEST_F(ResultPageTest, LinesAreCentredAndTheBackAreaSitsAtTheBottomAt640And800) 
         EXPECT_FALSE(MenuItem::forceRedraw);
 
         std::vector<Line> lines = page.PageLines();
+        ASSERT_GE(lines.size(), 4u) << "no lines to look for on the page";
         std::vector<bool> textRow(c.height, false);
         for (const Line& line : lines) {
             SCOPED_TRACE(line.text);

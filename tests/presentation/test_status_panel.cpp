@@ -153,12 +153,14 @@ TEST(StatusPanel, MovingTheSelectionWrapsAndPlaysTheChangeSample)
 {
     auto p = Panel(L640);
     ASSERT_TRUE(Sound()->samples[SFX_CHANGEOP] != 0);
+    // The marker's left edge over each skill's slot, in SKILLS order.
+    const int markerX[8] = {65, 97, 129, 161, 193, 225, 257, 289}; // panel pixels
     for (int i = 0; i < 8; ++i) {
         p->SetSelectedIcon(SKILLS[i]);
         Mix_HaltChannel(-1);
         p->MoveItemRight();
         EXPECT_EQ(SKILLS[(i + 1) % 8], p->GetSelectedIcon());
-        EXPECT_EQ(353 - (9 - (i + 1) % 8) * 32, p->markerX);
+        EXPECT_EQ(markerX[(i + 1) % 8], p->markerX);
         EXPECT_EQ(Sound()->samples[SFX_CHANGEOP], Mix_GetChunk(1));
         Mix_HaltChannel(-1);
         p->MoveItemLeft();
@@ -167,7 +169,7 @@ TEST(StatusPanel, MovingTheSelectionWrapsAndPlaysTheChangeSample)
     }
     // A selection that is no skill stays put, silently.
     p->SetSelectedIcon(0x4);
-    EXPECT_EQ(353 - 2 * 32, p->markerX); // the last skill's frame stays
+    EXPECT_EQ(markerX[7], p->markerX); // the last skill's frame stays
     Mix_HaltChannel(-1);
     p->MoveItemRight();
     p->MoveItemLeft();

@@ -128,33 +128,36 @@ TEST_P(LevelRefusals, LeaveTheEmptyLevelWithTheirLines)
 
 std::vector<unsigned char> Full() { return FullLevel().Build(); }
 
+// The full level with the 32-bit field at `offset` set to `value`.
+void WriteFullWith(size_t offset, unsigned int value)
+{
+    std::vector<unsigned char> b = Full();
+    WriterPutU32(b, offset, value);
+    WriteLevel(b);
+}
+
+// The basic level cut or padded to `size` bytes, its chunk size saying so.
+void WriteBasicOfSize(unsigned int size)
+{
+    std::vector<unsigned char> b = BasicLevel().Build();
+    b.resize(size);
+    WriterPutU32(b, 0, size);
+    WriteLevel(b);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelRefusals,
     testing::Values(
         RefusalCase{"missing file", [] { remove("test.lvl"); },
                     "Failed to load level, the filesize was way too small!\n"},
         RefusalCase{"one byte short of the fixed part",
-                    [] {
-                        std::vector<unsigned char> b = BasicLevel().Build();
-                        b.resize(16291);
-                        WriterPutU32(b, 0, 16291);
-                        WriteLevel(b);
-                    },
+                    [] { WriteBasicOfSize(16291); },
                     "Failed to load level, the filesize was way too small!\n"},
         RefusalCase{"larger than the record buffer",
-                    [] {
-                        std::vector<unsigned char> b = BasicLevel().Build();
-                        b.resize(4194305);
-                        WriterPutU32(b, 0, 4194305);
-                        WriteLevel(b);
-                    },
+                    [] { WriteBasicOfSize(4194305); },
                     "failed to load level!\n"},
         RefusalCase{"version 6",
-                    [] {
-                        std::vector<unsigned char> b = Full();
-                        WriterPutU32(b, LVL_VERSION, 6);
-                        WriteLevel(b);
-                    },
+                    [] { WriteFullWith(LVL_VERSION, 6); },
                     "failed to load level!\n"},
         RefusalCase{"archive missing",
                     [] {
@@ -179,18 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "failed to load level test.lvl: texture archive name \"../../secret\" holds a folder\n"},
         RefusalCase{"17 entrances",
-                    [] {
-                        std::vector<unsigned char> b = Full();
-                        WriterPutU32(b, LVL_ENTRANCE_COUNT, 17);
-                        WriteLevel(b);
-                    },
+                    [] { WriteFullWith(LVL_ENTRANCE_COUNT, 17); },
                     "failed to load level test.lvl: 17 entrances, at most 16 fit\n"},
         RefusalCase{"trap kind 16",
-                    [] {
-                        std::vector<unsigned char> b = Full();
-                        WriterPutU32(b, LVL_TRAP_KIND, 16);
-                        WriteLevel(b);
-                    },
+                    [] { WriteFullWith(LVL_TRAP_KIND, 16); },
                     "failed to load level test.lvl: trap 0 names kind 16, past the 16 trap kinds\n"},
         RefusalCase{"archive offset past its end",
                     [] {
@@ -201,19 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "~failed to load level test.lvl: texture archive: texture 1 at offset"},
         RefusalCase{"embedded record length past the file",
-                    [] {
-                        std::vector<unsigned char> b = Full();
-                        WriterPutU32(b, LVL_FIXED_SIZE, 0x7FFFFFFF);
-                        WriteLevel(b);
-                    },
+                    [] { WriteFullWith(LVL_FIXED_SIZE, 0x7FFFFFFF); },
                     "failed to load level test.lvl: embedded 256-colour texture 0: record length "
                     "2147483647 reaches past the end of the file\n"},
         RefusalCase{"terrain objects past the file",
-                    [] {
-                        std::vector<unsigned char> b = Full();
-                        WriterPutU32(b, LVL_OBJECT_COUNT, 5);
-                        WriteLevel(b);
-                    },
+                    [] { WriteFullWith(LVL_OBJECT_COUNT, 5); },
                     "~failed to load level test.lvl: terrain object 4 of 5 starts past the end"}));
 
 // Refusals whose rule writes two lines.

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "presentation/PictureFixtures.h"
+
 namespace gfxtest {
 
 class VideoEnvironment : public ::testing::Environment {
@@ -17,16 +19,7 @@ public:
     }
 };
 
-inline Uint32 Px(SDL_Surface* s, int x, int y)
-{
-    Uint8* p = (Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
-    switch (s->format->BytesPerPixel) {
-    case 1: return *p;
-    case 2: return *(Uint16*)p;
-    case 3: return p[0] | (p[1] << 8) | (p[2] << 16);
-    default: return *(Uint32*)p;
-    }
-}
+using fixtures::Px;
 
 inline bool Is(SDL_Surface* s, int x, int y, int r, int g, int b)
 {
