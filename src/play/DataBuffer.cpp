@@ -13,6 +13,8 @@ const int HANDSHAKE_REQUEST = 1; // the guest's byte; the host never looks at it
 const int EXIT_LISTEN_FAILED = 1; // without a listening socket the host cannot play at all
 }
 
+int DataBuffer::port = DataBuffer::NET_PORT;
+
 DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
       clientAccepted(false), packetSize((int)sizeof(NetData)), netStarted(false)
@@ -52,7 +54,7 @@ bool DataBuffer::ConnectToClient()
     }
     puts("(databuffer) SDL_Net has inited");
     IPaddress ip;
-    if (SDLNet_ResolveHost(&ip, NULL, NET_PORT) < 0) {
+    if (SDLNet_ResolveHost(&ip, NULL, port) < 0) {
         puts("SDLNet_ResolveHost: ");
         return false;
     }
@@ -91,7 +93,7 @@ bool DataBuffer::ConnectToServer(std::string address)
         return false;
     }
     IPaddress ip;
-    if (SDLNet_ResolveHost(&ip, address.c_str(), NET_PORT) < 0)
+    if (SDLNet_ResolveHost(&ip, address.c_str(), port) < 0)
         return false;
     fprintf(stderr, "(databuffer) Client Resolved host...\n");
     mainSocket = SDLNet_TCP_Open(&ip);

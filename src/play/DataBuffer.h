@@ -30,6 +30,10 @@ public:
     bool clientAccepted;  // host: a guest has been accepted
     int packetSize;       // bytes per action record on the wire (2)
 
+    // The TCP port both sides use: NET_PORT, except in tests that run beside
+    // other tests on one machine.
+    static int port;
+
     DataBuffer();
     virtual ~DataBuffer();
 
