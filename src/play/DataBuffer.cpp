@@ -10,14 +10,14 @@ static_assert(sizeof(DataBuffer::NetData) == 2, "the wire record is two bytes");
 
 namespace {
 const int HANDSHAKE_REQUEST = 1; // the guest's byte; the host never looks at its value
-const int EXIT_LISTEN_FAILED = 1; // without a listening socket the host cannot play at all
 }
 
 int DataBuffer::port = DataBuffer::NET_PORT;
+int DataBuffer::receiveTimeoutMs = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
 
 DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
-      clientAccepted(false), packetSize((int)sizeof(NetData)), netStarted(false)
+      clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), netStarted(false)
 {
     puts("creating new instance of DataBuffer");
     printf("SizeOf NetData %d\n", packetSize);
@@ -62,7 +62,10 @@ bool DataBuffer::ConnectToClient()
     mainSocket = SDLNet_TCP_Open(&ip);
     if (mainSocket == NULL) {
         fprintf(stderr, "(databuffer) SDLNet_TCP_Open: %s\n o", SDLNet_GetError());
-        exit(EXIT_LISTEN_FAILED);
+        // Ending the program here would lose the session's unsaved progress:
+        // the host's page shows the reason and the player can try again.
+        lastError = std::string("Cannot listen on port ") + std::to_string(port) + ": " + SDLNet_GetError();
+        return false;
     }
     puts("(databuffer) Server now has port open...");
     open = true;

@@ -20,7 +20,9 @@ public:
         NET_ACTION_NUKE = 8,  // action of a nuke request
         NET_NONE = 160,       // action or slot meaning "nothing"
         ROLE_HOST = 0,
-        ROLE_GUEST = 1
+        ROLE_GUEST = 1,
+        NET_RECEIVE_TIMEOUT_MS = 10000, // a silent peer counts as gone after this long
+        NET_CONNECT_TIMEOUT_MS = 3000   // one guest connection attempt gives up after this long
     };
 
     TCPsocket mainSocket; // guest: the connection to the host; host: the listening socket
@@ -33,6 +35,12 @@ public:
     // The TCP port both sides use: NET_PORT, except in tests that run beside
     // other tests on one machine.
     static int port;
+    // Milliseconds any receive waits for the other machine: NET_RECEIVE_TIMEOUT_MS,
+    // shorter in tests.
+    static int receiveTimeoutMs;
+
+    std::string lastError; // host: why the listening socket could not be opened, one line; else empty
+    bool broken;           // an exchange failed: the link is closed and every later call fails at once
 
     DataBuffer();
     virtual ~DataBuffer();

@@ -117,6 +117,7 @@ Game::Game(int viewW, int viewH, int frameRate, int z, bool soundOn, int)
     currentLevel = new Level(viewW, viewH);
     spriteStore = new SpriteStore();
     gameType = StatusPanel::ONE_PLAYER;
+    peerLeft = false;
     for (int i = 0; i < SLOT_COUNT; i++)
         trundlets[i] = new Trundlet(TRUNDLET_WIDTH * zoom, TRUNDLET_HEIGHT * zoom, 0, 0, zoom);
     blueWins = greenWins = 0;
@@ -240,6 +241,7 @@ void Game::Init(StatusPanel::GameType type)
 {
     ResetGameToStart();
     paused = false;
+    peerLeft = false;
     nuked = false;
     musicPlaying = false;
     gameType = type;

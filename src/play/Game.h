@@ -78,6 +78,7 @@ public:
     Trundlet* pickedTrundlet;           // the trundlet under the pointer, or null
     int pickedIndex;                    // its slot, SLOT_COUNT when none
     StatusPanel::GameType gameType;     // host, guest or one player
+    bool peerLeft;                      // two-player: the other machine stopped answering this round
     int mouseX;                         // window pixels
     int mouseY;                         // window pixels
     bool nuked;                         // the nuke is running
