@@ -2,6 +2,7 @@
 // the game needs (short effects at a sensible level, modules in the classic
 // four-channel layout that loop at the right pace, a menu tune of about a
 // minute) and come out byte for byte the same from another run of the tools.
+#include "SoundTestSupport.h"
 #include "catalogue/LevelPacks.h"
 
 #include <SDL.h>
@@ -54,19 +55,6 @@ std::vector<unsigned char> readFile(const std::string& path)
 unsigned le16(const std::vector<unsigned char>& b, size_t o) { return b[o] | (b[o + 1] << 8); }
 unsigned le32(const std::vector<unsigned char>& b, size_t o) { return le16(b, o) | (le16(b, o + 2) << 16); }
 unsigned be16(const std::vector<unsigned char>& b, size_t o) { return (b[o] << 8) | b[o + 1]; }
-
-std::vector<std::string> modulePaths()
-{
-    std::vector<std::string> paths;
-    std::set<std::string> seen;
-    auto add = [&](const char* p) {
-        if (seen.insert(p).second) paths.push_back(p);
-    };
-    for (int i = 0; i < LevelPacks::SONGS_A_COUNT; i++) add(LevelPacks::SONGS_A[i]);
-    for (int i = 0; i < LevelPacks::SONGS_B_COUNT; i++) add(LevelPacks::SONGS_B[i]);
-    for (int i = 0; i < LevelPacks::SONGS_C_COUNT; i++) add(LevelPacks::SONGS_C[i]);
-    return paths;
-}
 
 class SoundData : public ::testing::Test {
 protected:
@@ -141,7 +129,7 @@ double moduleSeconds(const std::vector<unsigned char>& b, int patterns)
 
 TEST_F(SoundData, EveryLevelSongIsAFourChannelModuleOfOneToThreeMinutes)
 {
-    std::vector<std::string> paths = modulePaths();
+    std::vector<std::string> paths = soundtest::ModulePaths();
     ASSERT_EQ(25u, paths.size()) << "18 + 5 + 2 distinct songs";
     std::set<std::vector<unsigned char>> contents;
     for (const std::string& path : paths) {
@@ -248,7 +236,7 @@ TEST(SoundTools, MusicComesOutTheSameOnEveryRun)
     std::string folder = scratchFolder("music");
     std::string cmd = std::string("'") + TRUNDLETS_MUSICGEN + "' '" + folder + "' > /dev/null";
     ASSERT_EQ(0, system(cmd.c_str()));
-    std::vector<std::string> paths = modulePaths();
+    std::vector<std::string> paths = soundtest::ModulePaths();
     paths.push_back(LevelPacks::MENU_TUNE);
     for (const std::string& p : paths) {
         std::vector<unsigned char> built = readFile(p);

@@ -7,6 +7,7 @@
 #include "Composer.h"
 
 #include "NoiseSource.h"
+#include "SongRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,16 @@ const int DRUM_NOTE = 24;              // C-3, 0-based
 const int TREBLE_CYCLE = 32;           // samples per cycle: C-2 sounds near middle C
 const int LOW_CYCLE = 64;              // an octave lower for bass and chords
 const int MAX_ORDERS = 128;
+const int MAX_VOLUME = 64;
+
+// Every song, module or MP3, comes out of the player at this loudness
+// (mean power of both sides, dB of full scale) where its parts can reach it;
+// a channel may be turned up this far to get there.
+const double TARGET_LOUDNESS_DB = -20.0;
+const double MAX_BOOST = 2.5;          // amplitude, about 8 dB
+const int MEASURE_RATE = 22050;        // Hz; plenty to weigh the channels
+// The channels the player leans left and right (CHANNEL_LEANS_LEFT).
+const int LEFT_A = 0, LEFT_B = 3, RIGHT_A = 1, RIGHT_B = 2;
 
 enum Instrument { INS_KICK = 1, INS_SNARE, INS_HAT, INS_OPEN_HAT, INS_BASS, INS_CHORD, INS_LEAD, INS_BELL };
 
@@ -619,7 +630,96 @@ Song Composer::Compose(const SongStyle& style)
         song.order.push_back(P_B1);
         song.order.push_back(P_B2);
     }
+    Balance(song);
     return song;
+}
+
+namespace {
+
+// The loudest volume channel c asks for: the default volumes of the
+// instruments it plays and its volume commands.
+int loudestVolume(const Song& song, int c)
+{
+    int loudest = 0;
+    for (const SongPattern& p : song.patterns) {
+        for (int r = 0; r < SONG_ROWS; r++) {
+            const SongCell& cell = p.cells[r][c];
+            if (cell.instrument >= 1 && cell.instrument <= (int)song.instruments.size())
+                loudest = std::max(loudest, song.instruments[cell.instrument - 1].volume);
+            if (cell.effect == FX_VOLUME) loudest = std::max(loudest, (int)cell.param);
+        }
+    }
+    return loudest;
+}
+
+// Gains for the channels a and b that bring their summed power to want,
+// by one factor for both where the caps allow; the power they reach.
+double reachPair(const double power[], const double cap[], int a, int b, double want, double gain[])
+{
+    double sum = power[a] + power[b];
+    if (sum <= 0.0) return 0.0;
+    double ga = std::sqrt(want / sum), gb = ga;
+    if (ga > cap[a]) {
+        ga = cap[a];
+        gb = power[b] > 0.0 ? std::sqrt(std::max(0.0, want - ga * ga * power[a]) / power[b]) : 0.0;
+    }
+    if (gb > cap[b]) {
+        gb = cap[b];
+        ga = power[a] > 0.0 ? std::min(cap[a], std::sqrt(std::max(0.0, want - gb * gb * power[b]) / power[a])) : 0.0;
+    }
+    gain[a] = ga;
+    gain[b] = gb;
+    return ga * ga * power[a] + gb * gb * power[b];
+}
+
+unsigned char scaledVolume(int volume, double gain)
+{
+    return (unsigned char)std::min<long>(MAX_VOLUME, std::lround(volume * gain));
+}
+
+}
+
+// The player leans channels 1 and 4 to one side and 2 and 3 to the other,
+// so drums and melody sit on one side and bass and chords on the other, and
+// how loud each part is differs from song to song. Each side is brought to
+// the same power, and every song to the same loudness, by turning its
+// channels' volumes up or down; where one side cannot reach the loudness
+// the other comes down to it. Each instrument plays on one channel only, so
+// a channel's gain goes onto the volumes of its instruments and of its
+// volume commands.
+void Composer::Balance(Song& song)
+{
+    double power[SONG_CHANNELS];
+    SongRenderer::ChannelPower(song, MEASURE_RATE, power);
+    double cap[SONG_CHANNELS];
+    for (int c = 0; c < SONG_CHANNELS; c++) {
+        int loudest = loudestVolume(song, c);
+        cap[c] = loudest > 0 ? std::min(MAX_BOOST, (double)MAX_VOLUME / loudest) : 1.0;
+    }
+    double gain[SONG_CHANNELS];
+    // With both pairs at power x, each side of the player's output carries
+    // (near gain squared + far gain squared) times x.
+    double want = std::pow(10.0, TARGET_LOUDNESS_DB / 10.0) /
+                  (PLAYER_NEAR_GAIN * PLAYER_NEAR_GAIN + PLAYER_FAR_GAIN * PLAYER_FAR_GAIN);
+    want = std::min(want, reachPair(power, cap, LEFT_A, LEFT_B, want, gain));
+    want = std::min(want, reachPair(power, cap, RIGHT_A, RIGHT_B, want, gain));
+    if (want <= 0.0) return;   // one side is silent: nothing to weigh it against
+    reachPair(power, cap, LEFT_A, LEFT_B, want, gain);
+    reachPair(power, cap, RIGHT_A, RIGHT_B, want, gain);
+
+    std::vector<int> channelOf(song.instruments.size(), -1);
+    for (SongPattern& p : song.patterns) {
+        for (int r = 0; r < SONG_ROWS; r++) {
+            for (int c = 0; c < SONG_CHANNELS; c++) {
+                SongCell& cell = p.cells[r][c];
+                if (cell.instrument >= 1 && cell.instrument <= (int)song.instruments.size())
+                    channelOf[cell.instrument - 1] = c;
+                if (cell.effect == FX_VOLUME) cell.param = scaledVolume(cell.param, gain[c]);
+            }
+        }
+    }
+    for (size_t i = 0; i < song.instruments.size(); i++)
+        if (channelOf[i] >= 0) song.instruments[i].volume = scaledVolume(song.instruments[i].volume, gain[channelOf[i]]);
 }
 
 double Composer::PassSeconds(const Song& song)

@@ -36,6 +36,9 @@ struct SongStyle {
 class Composer {
 public:
     static Song Compose(const SongStyle& style);
+    // Evens out the two sides of the player's panning and sets the song's
+    // loudness, through the volumes of its instruments and volume commands.
+    static void Balance(Song& song);
     // Seconds one pass of the song's order lasts at its tempo.
     static double PassSeconds(const Song& song);
 };

@@ -1,16 +1,14 @@
-// Plays a Song into 16-bit stereo samples the way a tracker would: the
-// channels of the classic machine sit hard left (1 and 4) and hard right
-// (2 and 3); a little of each side is fed to the other so the tune is not
-// tiring on headphones. Only the effects the composer writes are played:
-// arpeggio, vibrato, volume and speed.
+// Plays a Song into 16-bit stereo samples the way the game's module player
+// does, at its levels and with its panning, so a tune that ships as MP3
+// sounds like one that ships as a module. Only the effects the composer
+// writes are played: arpeggio, vibrato, volume and speed.
 #include "SongRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-const double CROSSFEED = 0.3;
-const double MASTER = 0.55;
 const double PI = 3.14159265358979;
 
 struct Voice {
@@ -31,11 +29,11 @@ double periodOf(int note, int offset)
     return SONG_PERIODS[n];
 }
 
-}
-
-std::vector<short> SongRenderer::Render(const Song& song, int rate)
+// Plays one pass of the song and hands every output frame, as the four
+// channels' levels (full scale 1), to frame(const double ch[4]).
+template <class Frame>
+void play(const Song& song, int rate, Frame frame)
 {
-    std::vector<short> out;
     Voice voices[SONG_CHANNELS];
     int ticks = 6, bpm = 125;
     for (int o : song.order) {
@@ -107,14 +105,42 @@ std::vector<short> SongRenderer::Render(const Song& song, int rate)
                         ch[c] = s * v.volume / 64.0;
                         v.position += step[c];
                     }
-                    double left = ch[0] + ch[3], right = ch[1] + ch[2];
-                    double l = MASTER * (left + CROSSFEED * right);
-                    double rr = MASTER * (right + CROSSFEED * left);
-                    out.push_back((short)std::lround(32767.0 * std::tanh(l)));
-                    out.push_back((short)std::lround(32767.0 * std::tanh(rr)));
+                    frame(ch);
                 }
             }
         }
     }
+}
+
+short toSample(double v)
+{
+    return (short)std::lround(32767.0 * std::max(-1.0, std::min(1.0, v)));
+}
+
+}
+
+std::vector<short> SongRenderer::Render(const Song& song, int rate)
+{
+    std::vector<short> out;
+    play(song, rate, [&](const double* ch) {
+        double l = 0.0, r = 0.0;
+        for (int c = 0; c < SONG_CHANNELS; c++) {
+            l += ch[c] * (CHANNEL_LEANS_LEFT[c] ? PLAYER_NEAR_GAIN : PLAYER_FAR_GAIN);
+            r += ch[c] * (CHANNEL_LEANS_LEFT[c] ? PLAYER_FAR_GAIN : PLAYER_NEAR_GAIN);
+        }
+        out.push_back(toSample(l));
+        out.push_back(toSample(r));
+    });
     return out;
+}
+
+void SongRenderer::ChannelPower(const Song& song, int rate, double power[SONG_CHANNELS])
+{
+    double sum[SONG_CHANNELS] = {0, 0, 0, 0};
+    long frames = 0;
+    play(song, rate, [&](const double* ch) {
+        for (int c = 0; c < SONG_CHANNELS; c++) sum[c] += ch[c] * ch[c];
+        frames++;
+    });
+    for (int c = 0; c < SONG_CHANNELS; c++) power[c] = frames ? sum[c] / frames : 0.0;
 }
