@@ -24,80 +24,17 @@
 #include "twoplayer/ServerGameScreen.h"
 #include "twoplayer/ServerLevelSelect.h"
 #include "twoplayer/TwoPlayerSetupScreen.h"
+#include "twoplayer/TwoPlayerPagesFixture.h"
 #include "twoplayer/TwoPlayerSupport.h"
 #include "world/Level.h"
 
 using namespace onep;
+using twop::TwoPlayerPagesTest;
 
 namespace {
 
-const int LEVELS = 3;
+const int LEVELS = twop::FIXTURE_LEVELS;
 const int GLYPH_H = 16; // window pixels of one text row
-
-class TwoPlayerPagesTest : public testing::Test {
-protected:
-    SDL_Surface* display = nullptr;
-    LevelLoader* loader = nullptr;
-    TitleScreenMenu* title = nullptr;
-    TwoPlayerSetupScreen* choice = nullptr;
-    ClientSetup* address = nullptr;
-    ServerLevelSelect* hostPage = nullptr;
-    ClientLevelSelect* guestPage = nullptr;
-
-    void SetUp() override {
-        display = Window(640, 400);
-        ASSERT_NE(nullptr, display);
-        FreshProfile("pages");
-        ResetScreenStatics();
-        loader = twop::TwoPlayerCatalogue(twop::WriteRoundLevels(LEVELS, 6, 90));
-        MenuItem::levelLoader = loader;
-    }
-    void TearDown() override {
-        if (MenuItem::game) MenuItem::game->CloseConnection();
-        delete title;
-        title = nullptr;
-        delete loader;
-        MenuItem::levelLoader = nullptr;
-        ResetScreenStatics();
-    }
-
-    void Build(int width = 640, int height = 400) {
-        title = new TitleScreenMenu(nullptr, width, height, false, 4);
-        ASSERT_NE(nullptr, MenuItem::game) << "the Game could not be built from the build folder's data/";
-        choice = title->twoPlayerScreen;
-        ASSERT_NE(nullptr, choice);
-        address = choice->clientSetup;
-        hostPage = choice->serverLevelSelect;
-        guestPage = address->levelSelect;
-        MakeIdle();
-    }
-
-    static void MakeIdle() {
-        MenuItem::fadingOut = IDLE_FADE_OUT;
-        MenuItem::fadingIn = 0;
-        MenuItem::nextMenuItemObject = nullptr;
-    }
-
-    // Switches from the title to `page` and runs it until it is idle.
-    MenuItem* Enter(MenuItem* page) {
-        title->SetCurrentScreen(page);
-        MenuItem* current = title;
-        EXPECT_TRUE(RunUntilIdleOn(&current, page, display));
-        return current;
-    }
-
-    static void Click(MenuItem* page, int x, int y) {
-        page->SetMouse(x, y, 1, 0);
-        page->SetMouse(x, y, 0, 0);
-    }
-
-    static std::string TextAt(const std::vector<PageLine>& lines, int y) {
-        std::string found;
-        for (size_t i = 0; i < lines.size(); i++)
-            if (lines[i].y == y) found += lines[i].text;
-        return found;
-    }
-};
 
 // A line that a page lists must show on the surface where it says: the
 // band of its row differs from the bare background there.
