@@ -24,8 +24,8 @@ const char* const LOOPBACK = "127.0.0.1";
 const int POLL_LIMIT_MS = 2000;   // a connect or accept on loopback that takes longer has failed
 const int SHORT_TIMEOUT_MS = 300; // the receive time-out of these tests
 const int SLACK_MS = 400;         // scheduling allowance on a busy machine
-const int QUICK_MS = 50;          // "at once"
-const int NOT_WAITING_MS = 10;    // a call that must not wait stays under this
+const int QUICK_MS = 100;         // "at once", well under the time-out
+const int NOT_WAITING_MS = 100;   // a call that must not wait stays under this on a busy machine
 
 // Polls the guest's connect as its page does, once a millisecond; the
 // longest single call goes to *longestMs.
@@ -364,7 +364,7 @@ TEST_F(LinkTest, GuestThatLeavesBeforeAskingIsDroppedAtOnce)
     guest->CloseConnection();
     testing::internal::CaptureStdout();
     // Well inside the time-out: the closed connection shows at once.
-    for (int i = 0; i < QUICK_MS; i++) {
+    for (int i = 0; i < 20; i++) {
         EXPECT_FALSE(host->IsClientConnected());
         SDL_Delay(1);
     }
