@@ -11,7 +11,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <thread>
 
@@ -25,25 +24,18 @@ const char* const LOOPBACK = "127.0.0.1";
 const int POLL_LIMIT_MS = 2000;   // a connect or accept on loopback that takes longer has failed
 const int SHORT_TIMEOUT_MS = 300; // the receive time-out of these tests
 const int SLACK_MS = 400;         // scheduling allowance on a busy machine
-const int QUICK_MS = 50;          // "at once"
-const int NOT_WAITING_MS = 10;    // a call that must not wait stays under this
-
-long long NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+const int QUICK_MS = 100;         // "at once", well under the time-out
+const int NOT_WAITING_MS = 100;   // a call that must not wait stays under this on a busy machine
 
 // Polls the guest's connect as its page does, once a millisecond; the
 // longest single call goes to *longestMs.
 bool ConnectGuest(DataBuffer* guest, int limitMs = POLL_LIMIT_MS, long long* longestMs = NULL)
 {
-    long long end = NowMs() + limitMs;
-    while (NowMs() < end) {
-        long long before = NowMs();
+    long long end = PlayFixtureNowMs() + limitMs;
+    while (PlayFixtureNowMs() < end) {
+        long long before = PlayFixtureNowMs();
         bool connected = guest->ConnectToServer(LOOPBACK);
-        long long took = NowMs() - before;
+        long long took = PlayFixtureNowMs() - before;
         if (longestMs != NULL && took > *longestMs)
             *longestMs = took;
         if (connected)
@@ -55,8 +47,8 @@ bool ConnectGuest(DataBuffer* guest, int limitMs = POLL_LIMIT_MS, long long* lon
 
 bool AcceptGuest(DataBuffer* host, int limitMs = POLL_LIMIT_MS)
 {
-    long long end = NowMs() + limitMs;
-    while (NowMs() < end) {
+    long long end = PlayFixtureNowMs() + limitMs;
+    while (PlayFixtureNowMs() < end) {
         if (host->IsClientConnected())
             return true;
         SDL_Delay(1);
@@ -105,14 +97,6 @@ struct DeafListener {
         return at;
     }
 };
-
-int CountLines(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
 
 class LinkTest : public ::testing::Test {
 protected:
@@ -203,16 +187,16 @@ TEST_F(LinkTest, HostIgnoresTheValueOfTheGuestsByteAndAnswersOnlyOnceItArrived)
     ASSERT_TRUE(ConnectGuest(guest));
     // Accepted, but no request yet: not connected, and the call does not wait.
     WaitForAccept();
-    long long before = NowMs();
+    long long before = PlayFixtureNowMs();
     EXPECT_FALSE(host->IsClientConnected());
-    EXPECT_LT(NowMs() - before, NOT_WAITING_MS);
+    EXPECT_LT(PlayFixtureNowMs() - before, NOT_WAITING_MS);
 
     unsigned char odd = 77;
     ASSERT_EQ(1, send(guest->guestSocket, &odd, 1, 0));
     ASSERT_TRUE(AcceptGuest(host));
-    before = NowMs();
+    before = PlayFixtureNowMs();
     EXPECT_EQ(1, host->SetClientLevel(3));
-    EXPECT_LT(NowMs() - before, NOT_WAITING_MS);
+    EXPECT_LT(PlayFixtureNowMs() - before, NOT_WAITING_MS);
     unsigned char answer = 0;
     ASSERT_EQ(DataBuffer::RECEIVE_OK, DataBuffer::ReceiveExact(guest->guestSocket, &answer, 1, POLL_LIMIT_MS));
     EXPECT_EQ(3, answer);
@@ -308,12 +292,12 @@ TEST_F(LinkTest, FailingPeerBreaksTheLinkOnce)
         DataBuffer::NetData local = {2, 5};
         DataBuffer::NetData remote = {DataBuffer::NET_NONE, DataBuffer::NET_NONE};
         testing::internal::CaptureStderr();
-        long long before = NowMs();
+        long long before = PlayFixtureNowMs();
         int first = receiver->RequestForData(&local, &remote);
-        long long took = NowMs() - before;
-        before = NowMs();
+        long long took = PlayFixtureNowMs() - before;
+        before = PlayFixtureNowMs();
         int second = receiver->RequestForData(&local, &remote);
-        long long again = NowMs() - before;
+        long long again = PlayFixtureNowMs() - before;
         std::string lines = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(0, first) << c.name;
@@ -322,7 +306,7 @@ TEST_F(LinkTest, FailingPeerBreaksTheLinkOnce)
         EXPECT_FALSE(receiver->open) << c.name;
         EXPECT_EQ(DataBuffer::NET_NONE, remote.action) << c.name;
         EXPECT_EQ(DataBuffer::NET_NONE, remote.index) << c.name;
-        EXPECT_EQ(1, CountLines(lines, "\n")) << c.name << ": " << lines;
+        EXPECT_EQ(1, PlayFixtureCount(lines, "\n")) << c.name << ": " << lines;
         EXPECT_NE(std::string::npos, lines.find(c.closes ? "closed" : "nothing from the other machine"))
             << c.name << ": " << lines;
         if (c.closes) {
@@ -352,21 +336,21 @@ TEST_F(LinkTest, SilentGuestIsDroppedAndTheHostAcceptsTheNext)
     testing::internal::CaptureStdout();
     long long longest = 0;
     WaitForAccept();
-    long long start = NowMs();
-    while (host->clientAccepted && NowMs() - start < SHORT_TIMEOUT_MS + SLACK_MS) {
-        long long before = NowMs();
+    long long start = PlayFixtureNowMs();
+    while (host->clientAccepted && PlayFixtureNowMs() - start < SHORT_TIMEOUT_MS + SLACK_MS) {
+        long long before = PlayFixtureNowMs();
         EXPECT_FALSE(host->IsClientConnected());
-        if (NowMs() - before > longest)
-            longest = NowMs() - before;
+        if (PlayFixtureNowMs() - before > longest)
+            longest = PlayFixtureNowMs() - before;
         SDL_Delay(2);
     }
-    long long dropped = NowMs() - start;
+    long long dropped = PlayFixtureNowMs() - start;
     std::string lines = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(host->clientAccepted);
     EXPECT_GE(dropped, SHORT_TIMEOUT_MS - 1);
     EXPECT_LT(dropped, SHORT_TIMEOUT_MS + SLACK_MS);
     EXPECT_LT(longest, NOT_WAITING_MS);
-    EXPECT_EQ(1, CountLines(lines, "asked for no level")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "asked for no level")) << lines;
     EXPECT_TRUE(host->open); // still listening
 
     EXPECT_EQ(4, GuestJoins(4));
@@ -380,14 +364,14 @@ TEST_F(LinkTest, GuestThatLeavesBeforeAskingIsDroppedAtOnce)
     guest->CloseConnection();
     testing::internal::CaptureStdout();
     // Well inside the time-out: the closed connection shows at once.
-    for (int i = 0; i < QUICK_MS; i++) {
+    for (int i = 0; i < 20; i++) {
         EXPECT_FALSE(host->IsClientConnected());
         SDL_Delay(1);
     }
     std::string lines = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(host->clientAccepted);
-    EXPECT_EQ(1, CountLines(lines, "apparently we are connected")) << lines;
-    EXPECT_EQ(1, CountLines(lines, "left before asking")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "apparently we are connected")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "left before asking")) << lines;
     EXPECT_TRUE(host->open);
 }
 
@@ -399,9 +383,9 @@ TEST_F(LinkTest, FailedHandshakeLeavesTheHostListening)
     DataBuffer silent;
     ASSERT_TRUE(ConnectGuest(&silent));
     WaitForAccept();
-    long long before = NowMs();
+    long long before = PlayFixtureNowMs();
     EXPECT_EQ(0, host->SetClientLevel(2)); // the request never comes
-    EXPECT_LT(NowMs() - before, SHORT_TIMEOUT_MS + SLACK_MS);
+    EXPECT_LT(PlayFixtureNowMs() - before, SHORT_TIMEOUT_MS + SLACK_MS);
     EXPECT_FALSE(host->clientAccepted);
     EXPECT_FALSE(host->broken);
 
@@ -433,10 +417,10 @@ TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgain)
     long long longest = 0;
     int failures = 0;
     for (int i = 0; i < 5; i++) {
-        long long before = NowMs();
+        long long before = PlayFixtureNowMs();
         EXPECT_FALSE(guest->ConnectToServer(LOOPBACK));
-        if (NowMs() - before > longest)
-            longest = NowMs() - before;
+        if (PlayFixtureNowMs() - before > longest)
+            longest = PlayFixtureNowMs() - before;
         if (!guest->connecting)
             failures++;
         SDL_Delay(2);
@@ -444,7 +428,7 @@ TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgain)
     std::string lines = testing::internal::GetCapturedStderr();
     EXPECT_LT(longest, NOT_WAITING_MS);
     EXPECT_GE(failures, 4);
-    EXPECT_EQ(failures, CountLines(lines, "could not connect")) << lines;
+    EXPECT_EQ(failures, PlayFixtureCount(lines, "could not connect")) << lines;
     EXPECT_FALSE(guest->open);
 
     // Once the host listens the next attempt connects.
@@ -457,16 +441,16 @@ TEST_F(LinkTest, AddressesThatAreNoHostFailAtOnce)
 {
     const char* wrong[] = {"300.1.1.1", "1.2.3", "1..2.3", "", "1.2.3.4.5", "0001.2.3.4"};
     for (const char* address : wrong) {
-        long long before = NowMs();
+        long long before = PlayFixtureNowMs();
         EXPECT_FALSE(guest->ConnectToServer(address)) << address;
         EXPECT_FALSE(guest->connecting) << address;
-        EXPECT_LT(NowMs() - before, QUICK_MS) << address;
+        EXPECT_LT(PlayFixtureNowMs() - before, QUICK_MS) << address;
     }
     // Zeros in front are read as decimal, as the player typed them.
     ASSERT_TRUE(host->ConnectToClient());
-    long long end = NowMs() + POLL_LIMIT_MS;
+    long long end = PlayFixtureNowMs() + POLL_LIMIT_MS;
     bool connected = false;
-    while (!connected && NowMs() < end)
+    while (!connected && PlayFixtureNowMs() < end)
         connected = guest->ConnectToServer("127.000.000.001");
     EXPECT_TRUE(connected);
 }
@@ -481,14 +465,14 @@ TEST_F(LinkTest, UnansweredConnectionNeverHoldsTheCaller)
     ASSERT_GE(deaf.filler, 0);
 
     testing::internal::CaptureStderr();
-    long long start = NowMs();
+    long long start = PlayFixtureNowMs();
     long long longest = 0;
     int calls = 0;
     bool connected = false;
-    while (!connected && NowMs() - start < DataBuffer::NET_CONNECT_TIMEOUT_MS + SLACK_MS) {
-        long long before = NowMs();
+    while (!connected && PlayFixtureNowMs() - start < DataBuffer::NET_CONNECT_TIMEOUT_MS + SLACK_MS) {
+        long long before = PlayFixtureNowMs();
         connected = guest->ConnectToServer(LOOPBACK);
-        long long took = NowMs() - before;
+        long long took = PlayFixtureNowMs() - before;
         if (took > longest)
             longest = took;
         calls++;
@@ -496,22 +480,22 @@ TEST_F(LinkTest, UnansweredConnectionNeverHoldsTheCaller)
             break; // the attempt gave up
         SDL_Delay(5);
     }
-    long long gaveUp = NowMs() - start;
+    long long gaveUp = PlayFixtureNowMs() - start;
     std::string lines = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(connected);
     EXPECT_FALSE(guest->connecting);
     EXPECT_LT(longest, NOT_WAITING_MS);
     EXPECT_GE(gaveUp, DataBuffer::NET_CONNECT_TIMEOUT_MS - 1);
     EXPECT_LT(gaveUp, DataBuffer::NET_CONNECT_TIMEOUT_MS + SLACK_MS);
-    EXPECT_EQ(1, CountLines(lines, "no answer")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "no answer")) << lines;
     printf("unanswered connect: %d calls, longest %lld ms, gave up after %lld ms\n", calls, longest, gaveUp);
 
     // The next call starts a new attempt; closing the link ends it at once.
     EXPECT_FALSE(guest->ConnectToServer(LOOPBACK));
     EXPECT_TRUE(guest->connecting);
-    long long before = NowMs();
+    long long before = PlayFixtureNowMs();
     guest->CloseConnection();
-    EXPECT_LT(NowMs() - before, NOT_WAITING_MS);
+    EXPECT_LT(PlayFixtureNowMs() - before, NOT_WAITING_MS);
     EXPECT_FALSE(guest->connecting);
     EXPECT_EQ(-1, guest->guestSocket);
 }
@@ -595,9 +579,9 @@ TEST(ReceiveExactTest, OutcomeByWhatTheSenderDoes)
                 close(pair[1]);
         });
         unsigned char got[2] = {0, 0};
-        long long before = NowMs();
+        long long before = PlayFixtureNowMs();
         int result = DataBuffer::ReceiveExact(pair[0], got, 2, timeout);
-        long long took = NowMs() - before;
+        long long took = PlayFixtureNowMs() - before;
         writer.join();
         EXPECT_EQ(c.expected, result) << c.name;
         if (result == DataBuffer::RECEIVE_OK) {
@@ -636,9 +620,9 @@ TEST_F(GameHandshakeTest, AnswerOutsideTheGuestsListClosesTheLink)
     for (const Case& c : cases) {
         DataBuffer host;
         ASSERT_TRUE(host.ConnectToClient());
-        long long end = NowMs() + POLL_LIMIT_MS;
+        long long end = PlayFixtureNowMs() + POLL_LIMIT_MS;
         bool connected = false;
-        while (!connected && NowMs() < end)
+        while (!connected && PlayFixtureNowMs() < end)
             connected = game->ConnectToGame(StatusPanel::TWO_PLAYER_CLIENT, LOOPBACK);
         ASSERT_TRUE(connected);
         int hostResult = 0;

@@ -270,21 +270,27 @@ void PlayRound(Script guestScript, SideResult* host, SideResult* guest)
     EXPECT_TRUE(Collect(guestPid, guestFd, guest)) << "guest process failed";
 }
 
+// Two runs of a round (or its two sides) went the same way, step by step.
+void ExpectSameRound(const SideResult& a, const SideResult& b)
+{
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.sequenceHash, b.sequenceHash);
+    EXPECT_EQ(a.finalHash, b.finalHash);
+    EXPECT_EQ(a.blueHome, b.blueHome);
+    EXPECT_EQ(a.greenHome, b.greenHome);
+    EXPECT_EQ(a.blueWins, b.blueWins);
+    EXPECT_EQ(a.greenWins, b.greenWins);
+    EXPECT_EQ(a.blueCount, b.blueCount);
+    EXPECT_EQ(a.greenCount, b.greenCount);
+}
+
 TEST(LockstepTest, HostAndGuestEndInTheSameState)
 {
     SideResult host, guest;
     PlayRound(SCRIPT_PLAY, &host, &guest);
     ASSERT_EQ(1, host.ok);
     ASSERT_EQ(1, guest.ok);
-    EXPECT_EQ(host.steps, guest.steps);
-    EXPECT_EQ(host.sequenceHash, guest.sequenceHash);
-    EXPECT_EQ(host.finalHash, guest.finalHash);
-    EXPECT_EQ(host.blueHome, guest.blueHome);
-    EXPECT_EQ(host.greenHome, guest.greenHome);
-    EXPECT_EQ(host.blueWins, guest.blueWins);
-    EXPECT_EQ(host.greenWins, guest.greenWins);
-    EXPECT_EQ(host.blueCount, guest.blueCount);
-    EXPECT_EQ(host.greenCount, guest.greenCount);
+    ExpectSameRound(host, guest);
     EXPECT_EQ(1, host.blueWins + host.greenWins + (host.blueHome == host.greenHome ? 1 : 0));
     // Each side spent one bomber of its own stock of ten.
     EXPECT_EQ(9, host.bombersLeft);
@@ -307,10 +313,6 @@ TEST(LockstepTest, CheatingGuestChangesNothingOnTheHost)
     EXPECT_EQ(10, guest.bombersLeft);
 }
 
-} // namespace
-
-namespace {
-
 TEST(LockstepTest, RecordsSplitOnTheWayChangeNothing)
 {
     SideResult plainHost, plainGuest, host, guest;
@@ -318,14 +320,10 @@ TEST(LockstepTest, RecordsSplitOnTheWayChangeNothing)
     PlayRound(SCRIPT_SPLIT, &host, &guest);
     ASSERT_EQ(1, host.ok);
     ASSERT_EQ(1, guest.ok);
-    EXPECT_EQ(host.sequenceHash, guest.sequenceHash);
-    EXPECT_EQ(host.finalHash, guest.finalHash);
-    // The same round as with whole records, step by step.
-    EXPECT_EQ(plainHost.steps, host.steps);
-    EXPECT_EQ(plainHost.sequenceHash, host.sequenceHash);
-    EXPECT_EQ(plainGuest.sequenceHash, guest.sequenceHash);
-    EXPECT_EQ(plainHost.blueWins, guest.blueWins);
-    EXPECT_EQ(plainHost.greenCount, guest.greenCount);
+    ExpectSameRound(host, guest);
+    // The same round as with whole records.
+    ExpectSameRound(plainHost, host);
+    EXPECT_EQ(plainGuest.bombersLeft, guest.bombersLeft);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
 #include <thread>
 
@@ -23,21 +22,6 @@ const int SHORT_TIMEOUT_MS = 200;
 const int SLACK_MS = 400;
 const int ROUND_STEP_LIMIT = 3000;
 const int NUKE_STEP = 60; // after the intro and after the peer has gone
-
-long long NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-int CountLines(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
 
 class PeerLeftTest : public ::testing::Test {
 protected:
@@ -107,14 +91,14 @@ TEST_F(PeerLeftTest, RoundEndsByTheOwnNukeAfterThePeerWent)
             ASSERT_TRUE(game->ConnectToGame(StatusPanel::TWO_PLAYER_SERVER, "")) << c.name;
 
         std::thread other([&] {
-            long long end = NowMs() + POLL_LIMIT_MS;
+            long long end = PlayFixtureNowMs() + POLL_LIMIT_MS;
             if (gameHosts) {
-                while (!peer.ConnectToServer(LOOPBACK) && NowMs() < end)
+                while (!peer.ConnectToServer(LOOPBACK) && PlayFixtureNowMs() < end)
                     SDL_Delay(1);
                 if (peer.GetLevelFromServer() != 0)
                     return;
             } else {
-                while (!peer.IsClientConnected() && NowMs() < end)
+                while (!peer.IsClientConnected() && PlayFixtureNowMs() < end)
                     SDL_Delay(1);
                 if (peer.SetClientLevel(0) != 1)
                     return;
@@ -136,14 +120,14 @@ TEST_F(PeerLeftTest, RoundEndsByTheOwnNukeAfterThePeerWent)
         });
 
         bool handshake = false;
-        long long end = NowMs() + POLL_LIMIT_MS;
+        long long end = PlayFixtureNowMs() + POLL_LIMIT_MS;
         if (gameHosts) {
-            while (!game->WaitForClientToConnect() && NowMs() < end)
+            while (!game->WaitForClientToConnect() && PlayFixtureNowMs() < end)
                 SDL_Delay(1);
             handshake = game->SetClientLevel(0) == 1;
         } else {
             bool connected = false;
-            while (!connected && NowMs() < end)
+            while (!connected && PlayFixtureNowMs() < end)
                 connected = game->ConnectToGame(StatusPanel::TWO_PLAYER_CLIENT, LOOPBACK);
             handshake = connected && game->GetLevelFromServer(1) == 0;
         }
@@ -159,9 +143,9 @@ TEST_F(PeerLeftTest, RoundEndsByTheOwnNukeAfterThePeerWent)
                 game->localAction.action = DataBuffer::NET_ACTION_NUKE;
                 game->localAction.index = DataBuffer::NET_NONE;
             }
-            long long before = NowMs();
+            long long before = PlayFixtureNowMs();
             going = game->AnimateFrame();
-            long long took = NowMs() - before;
+            long long took = PlayFixtureNowMs() - before;
             if (took > slowestStep)
                 slowestStep = took;
             if (game->peerLeft && leftAt == 0)
@@ -175,7 +159,7 @@ TEST_F(PeerLeftTest, RoundEndsByTheOwnNukeAfterThePeerWent)
         EXPECT_TRUE(game->peerLeft) << c.name;
         EXPECT_EQ(peerSteps, peerExchanges.load()) << c.name;
         EXPECT_EQ(peerSteps + 1, leftAt) << c.name;
-        EXPECT_EQ(1, CountLines(lines, LEFT_LINE)) << c.name;
+        EXPECT_EQ(1, PlayFixtureCount(lines, LEFT_LINE)) << c.name;
         EXPECT_TRUE(game->IsGameComplete()) << c.name;
         // Only the one failed exchange may wait, and no longer than the time-out.
         EXPECT_LT(slowestStep, SHORT_TIMEOUT_MS + SLACK_MS) << c.name;
