@@ -10,7 +10,7 @@ set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$(dirname "$ROOT")/build-fuzz}
 SECONDS_PER_TARGET=${FUZZ_SECONDS:-60}
-TARGETS="fuzz_level_load fuzz_tgo_gather"
+TARGETS="fuzz_level_load fuzz_tgo_gather fuzz_link_records"
 
 mkdir -p "$BUILD"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DTRUNDLETS_FUZZ=ON >"$BUILD/configure.log" 2>&1 ||

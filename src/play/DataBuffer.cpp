@@ -1,23 +1,177 @@
 // The TCP link between the two machines of a two-player round. Every call
-// runs on the main thread; only the host's accept does not wait.
+// runs on the main thread and none waits longer than its bound: the host's
+// accept and the guest's connect never wait, every receive waits at most
+// receiveTimeoutMs. The first failed step exchange closes the link for good.
 #include "play/DataBuffer.h"
 
+#include <arpa/inet.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <stdio.h>
-#include <stdlib.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 
 static_assert(sizeof(DataBuffer::NetData) == 2, "the wire record is two bytes");
 
 namespace {
+
 const int HANDSHAKE_REQUEST = 1; // the guest's byte; the host never looks at its value
+const int READ_AGAIN = -2;       // a read function's "nothing yet, wait again"
+const int OCTETS = 4;            // parts of a dotted IPv4 address
+const int OCTET_DIGITS = 3;
+const int OCTET_MAX = 255;
+
+long long NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+
+// The exact read shared by both ends of the link. `wait(ms)` answers 1 when
+// the source can be read (data or its end), 0 when nothing came in time and
+// -1 on failure; `read(to, n)` gives the bytes read, 0 at the end of the
+// stream, -1 on failure or READ_AGAIN.
+template <class Wait, class Read>
+int ReadExactly(Wait wait, Read read, unsigned char* to, int count, int timeoutMs)
+{
+    long long deadline = NowMs() + (timeoutMs > 0 ? timeoutMs : 0);
+    int got = 0;
+    while (got < count) {
+        long long left = deadline - NowMs();
+        if (left < 0)
+            left = 0;
+        int ready = wait((int)left);
+        if (ready < 0)
+            return DataBuffer::RECEIVE_ERROR;
+        if (ready == 0) {
+            // Even a time-out of 0 looks once at what has already arrived.
+            if (NowMs() >= deadline)
+                return DataBuffer::RECEIVE_TIMEOUT;
+            continue;
+        }
+        int n = read(to + got, count - got);
+        if (n == READ_AGAIN)
+            continue;
+        if (n == 0)
+            return DataBuffer::RECEIVE_CLOSED;
+        if (n < 0)
+            return DataBuffer::RECEIVE_ERROR;
+        got += n;
+    }
+    return DataBuffer::RECEIVE_OK;
+}
+
+int ReceiveFromSocket(TCPsocket socket, SDLNet_SocketSet set, void* to, int count, int timeoutMs)
+{
+    if (socket == NULL || set == NULL)
+        return DataBuffer::RECEIVE_ERROR;
+    return ReadExactly(
+        [&](int ms) {
+            int ready = SDLNet_CheckSockets(set, (Uint32)ms);
+            if (ready < 0)
+                return -1;
+            return ready > 0 && SDLNet_SocketReady(socket) ? 1 : 0;
+        },
+        [&](unsigned char* at, int n) { return SDLNet_TCP_Recv(socket, at, n); },
+        (unsigned char*)to, count, timeoutMs);
+}
+
+// Waits for the descriptor to be ready for `events`; 1, 0 or -1 as above.
+int WaitDescriptor(int descriptor, short events, int ms)
+{
+    struct pollfd p;
+    p.fd = descriptor;
+    p.events = events;
+    p.revents = 0;
+    int ready = poll(&p, 1, ms);
+    if (ready < 0)
+        return errno == EINTR ? 0 : -1;
+    return ready > 0 ? 1 : 0;
+}
+
+// Sends all of `count` bytes on a descriptor within timeoutMs.
+bool SendToDescriptor(int descriptor, const void* from, int count, int timeoutMs)
+{
+    const unsigned char* at = (const unsigned char*)from;
+    long long deadline = NowMs() + timeoutMs;
+    int sent = 0;
+    while (sent < count) {
+        ssize_t n = send(descriptor, at + sent, (size_t)(count - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += (int)n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            long long left = deadline - NowMs();
+            if (left <= 0 || WaitDescriptor(descriptor, POLLOUT, (int)left) < 0)
+                return false;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// Why a receive failed, for the one line that reports it.
+std::string ReceiveFailure(int result)
+{
+    switch (result) {
+    case DataBuffer::RECEIVE_CLOSED:
+        return "the other machine closed the connection";
+    case DataBuffer::RECEIVE_TIMEOUT:
+        return "nothing from the other machine for " + std::to_string(DataBuffer::receiveTimeoutMs) + " ms";
+    default:
+        return "the connection failed";
+    }
+}
+
+// A typed address: four decimal octets of one to three digits, zeros in
+// front allowed (the address entry pads them). Anything else is false.
+bool ParseDottedAddress(const std::string& text, Uint32* networkOrder, bool* looksNumeric)
+{
+    *looksNumeric = text.find_first_not_of("0123456789. ") == std::string::npos;
+    unsigned int parts[OCTETS];
+    int part = 0, digits = 0;
+    unsigned int value = 0;
+    for (size_t i = 0; i <= text.size(); i++) {
+        char c = i < text.size() ? text[i] : '.';
+        if (c >= '0' && c <= '9') {
+            if (++digits > OCTET_DIGITS)
+                return false;
+            value = value * 10 + (unsigned int)(c - '0');
+        } else if (c == '.' && digits > 0 && value <= OCTET_MAX && part < OCTETS) {
+            parts[part++] = value;
+            digits = 0;
+            value = 0;
+        } else {
+            return false;
+        }
+    }
+    if (part != OCTETS)
+        return false;
+    *networkOrder = htonl((parts[0] << 24) | (parts[1] << 16) | (parts[2] << 8) | parts[3]);
+    return true;
+}
+
+} // namespace
 
 int DataBuffer::port = DataBuffer::NET_PORT;
 int DataBuffer::receiveTimeoutMs = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
 
 DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
-      clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), netStarted(false)
+      clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), guestSocket(-1),
+      connecting(false), requestArrived(false), netStarted(false), peerSet(NULL), acceptedAtMs(0),
+      connectStartedMs(0)
 {
     puts("creating new instance of DataBuffer");
     printf("SizeOf NetData %d\n", packetSize);
@@ -25,7 +179,9 @@ DataBuffer::DataBuffer()
 
 DataBuffer::~DataBuffer()
 {
-    // The sockets are closed by ResetConnection or CloseConnection before this.
+    // Normally ResetConnection or CloseConnection ran before; whatever is
+    // still open goes with the object.
+    CloseSockets(false);
     if (netStarted)
         SDLNet_Quit();
 }
@@ -42,20 +198,41 @@ bool DataBuffer::StartNet()
     return true;
 }
 
+int DataBuffer::ReceiveExact(int descriptor, void* to, int count, int timeoutMs)
+{
+    if (descriptor < 0)
+        return RECEIVE_ERROR;
+    return ReadExactly([&](int ms) { return WaitDescriptor(descriptor, POLLIN, ms); },
+                       [&](unsigned char* at, int n) {
+                           ssize_t got = recv(descriptor, at, (size_t)n, MSG_DONTWAIT);
+                           if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                               return READ_AGAIN;
+                           return (int)got;
+                       },
+                       (unsigned char*)to, count, timeoutMs);
+}
+
+// ---------------------------------------------------------------------------
+// Host
+
 bool DataBuffer::ConnectToClient()
 {
     role = ROLE_HOST;
+    if (broken)
+        return false;
     if (open)
         return true;
     puts("(databuffer) Server trying to connect");
     if (!StartNet()) {
         puts("SDLNET failed to init");
+        lastError = std::string("The network could not be started: ") + SDLNet_GetError();
         return false;
     }
     puts("(databuffer) SDL_Net has inited");
     IPaddress ip;
-    if (SDLNet_ResolveHost(&ip, NULL, port) < 0) {
+    if (SDLNet_ResolveHost(&ip, NULL, (Uint16)port) < 0) {
         puts("SDLNet_ResolveHost: ");
+        lastError = std::string("No address to listen on: ") + SDLNet_GetError();
         return false;
     }
     puts("(databuffer) Server Resolved host...");
@@ -68,146 +245,321 @@ bool DataBuffer::ConnectToClient()
         return false;
     }
     puts("(databuffer) Server now has port open...");
+    lastError.clear();
     open = true;
     return true;
 }
 
 bool DataBuffer::IsClientConnected()
 {
-    if (!clientAccepted && mainSocket != NULL && role == ROLE_HOST) {
+    if (role != ROLE_HOST || broken)
+        return false;
+    if (clientAccepted && requestArrived)
+        return true;
+    if (!clientAccepted) {
+        if (mainSocket == NULL)
+            return false;
         TCPsocket guest = SDLNet_TCP_Accept(mainSocket);
-        if (guest != NULL) {
-            peerSocket = guest;
-            puts("(IsClientConnected) apparently we are connected to the client..");
-            clientAccepted = true;
-        }
+        if (guest == NULL)
+            return false;
+        peerSocket = guest;
+        peerSet = SDLNet_AllocSocketSet(1);
+        if (peerSet != NULL)
+            SDLNet_TCP_AddSocket(peerSet, peerSocket);
+        puts("(IsClientConnected) apparently we are connected to the client..");
+        clientAccepted = true;
+        requestArrived = false;
+        acceptedAtMs = NowMs();
     }
-    return clientAccepted;
+    // The guest asks for the level right after connecting; only then is the
+    // handshake sure not to wait.
+    unsigned char request = 0;
+    int result = ReceiveFromSocket(peerSocket, peerSet, &request, 1, 0);
+    if (result == RECEIVE_OK) {
+        requestArrived = true;
+        return true;
+    }
+    if (result != RECEIVE_TIMEOUT) {
+        printf("(IsClientConnected) the client left before asking for the level: %s\n", ReceiveFailure(result).c_str());
+        DropGuest();
+    } else if (NowMs() - acceptedAtMs >= receiveTimeoutMs) {
+        printf("(IsClientConnected) the client asked for no level within %d ms: dropped\n", receiveTimeoutMs);
+        DropGuest();
+    }
+    return false;
 }
+
+void DataBuffer::DropGuest()
+{
+    // The listening socket stays open for the next guest.
+    if (peerSet != NULL) {
+        SDLNet_FreeSocketSet(peerSet);
+        peerSet = NULL;
+    }
+    if (peerSocket != NULL) {
+        SDLNet_TCP_Close(peerSocket);
+        peerSocket = NULL;
+    }
+    clientAccepted = false;
+    requestArrived = false;
+}
+
+int DataBuffer::SetClientLevel(int level)
+{
+    if (broken)
+        return 0;
+    if (peerSocket == NULL) {
+        fprintf(stderr, "Server received less than it should!\n");
+        return 0;
+    }
+    if (!requestArrived) {
+        unsigned char request = 0;
+        int result = ReceivePeer(&request, 1);
+        if (result != RECEIVE_OK) {
+            fprintf(stderr, "Server received less than it should! (%s)\n", ReceiveFailure(result).c_str());
+            DropGuest();
+            return 0;
+        }
+        requestArrived = true;
+    }
+    unsigned char answer = (unsigned char)(level & 0xFF);
+    if (!SendPeer(&answer, 1)) {
+        fprintf(stderr, "Server failed to send!\n");
+        DropGuest();
+        return 0;
+    }
+    // The round has its guest: a later connection is refused at once
+    // instead of waiting unanswered in the listening socket's queue.
+    if (mainSocket != NULL) {
+        SDLNet_TCP_Close(mainSocket);
+        mainSocket = NULL;
+    }
+    return 1;
+}
+
+int DataBuffer::ReceivePeer(void* to, int count)
+{
+    return ReceiveFromSocket(peerSocket, peerSet, to, count, receiveTimeoutMs);
+}
+
+bool DataBuffer::SendPeer(const void* from, int count)
+{
+    return peerSocket != NULL && SDLNet_TCP_Send(peerSocket, from, count) == count;
+}
+
+// ---------------------------------------------------------------------------
+// Guest
 
 bool DataBuffer::ConnectToServer(std::string address)
 {
     role = ROLE_GUEST;
+    if (broken)
+        return false;
     if (open)
         return true;
+    if (!connecting && !StartConnectAttempt(address))
+        return false;
+    return FinishConnectAttempt();
+}
+
+bool DataBuffer::StartConnectAttempt(const std::string& address)
+{
     puts("(databuffer) Client trying to connect");
     if (!StartNet()) {
         puts("(databuffer) SDL_NET failed to init");
         return false;
     }
-    IPaddress ip;
-    if (SDLNet_ResolveHost(&ip, address.c_str(), port) < 0)
-        return false;
+    Uint32 host = 0;
+    bool looksNumeric = false;
+    if (!ParseDottedAddress(address, &host, &looksNumeric)) {
+        IPaddress ip;
+        // Only a name is looked up; a mistyped number is refused at once.
+        if (looksNumeric || SDLNet_ResolveHost(&ip, address.c_str(), (Uint16)port) < 0) {
+            fprintf(stderr, "(databuffer) Client cannot find the host \"%s\"\n", address.c_str());
+            return false;
+        }
+        host = ip.host;
+    }
     fprintf(stderr, "(databuffer) Client Resolved host...\n");
-    mainSocket = SDLNet_TCP_Open(&ip);
-    if (mainSocket == NULL) {
-        fprintf(stderr, "(databuffer) SDLNet_TCP_Open: %s\n", SDLNet_GetError());
-        open = false;
+
+    int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor < 0) {
+        fprintf(stderr, "(databuffer) Client has no socket: %s\n", strerror(errno));
         return false;
     }
-    fprintf(stderr, "(databuffer) Client connected to server...\n");
-    fprintf(stderr, "(databuffer) Client ready to recieve\n");
-    open = true;
+    int one = 1;
+    setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one); // one record per step
+    struct sockaddr_in to;
+    memset(&to, 0, sizeof to);
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = host;
+    to.sin_port = htons((Uint16)port);
+    if (connect(descriptor, (struct sockaddr*)&to, sizeof to) != 0 && errno != EINPROGRESS) {
+        fprintf(stderr, "(databuffer) Client could not connect to %s: %s\n", address.c_str(), strerror(errno));
+        close(descriptor);
+        return false;
+    }
+    guestSocket = descriptor;
+    connecting = true;
+    connectStartedMs = NowMs();
+    connectAddress = address;
     return true;
 }
 
-int DataBuffer::SetClientLevel(int level)
+bool DataBuffer::FinishConnectAttempt()
 {
-    if (peerSocket == NULL) {
-        fprintf(stderr, "Server received less than it should!\n");
-        return 0;
+    int ready = WaitDescriptor(guestSocket, POLLOUT, 0);
+    if (ready > 0) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (getsockopt(guestSocket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+            error = errno;
+        if (error != 0) {
+            fprintf(stderr, "(databuffer) Client could not connect to %s: %s\n", connectAddress.c_str(),
+                    strerror(error));
+            CloseGuestSocket();
+            return false;
+        }
+        connecting = false;
+        open = true;
+        fprintf(stderr, "(databuffer) Client connected to server...\n");
+        fprintf(stderr, "(databuffer) Client ready to recieve\n");
+        return true;
     }
-    unsigned char request = 0;
-    if (SDLNet_TCP_Recv(peerSocket, &request, 1) != 1) {
-        fprintf(stderr, "Server received less than it should!\n");
-        return 0;
+    if (ready < 0) {
+        fprintf(stderr, "(databuffer) Client could not connect to %s: %s\n", connectAddress.c_str(),
+                strerror(errno));
+        CloseGuestSocket();
+        return false;
     }
-    unsigned char answer = (unsigned char)(level & 0xFF);
-    if (SDLNet_TCP_Send(peerSocket, &answer, 1) != 1) {
-        fprintf(stderr, "Server failed to send!\n");
-        return 0;
+    if (NowMs() - connectStartedMs >= NET_CONNECT_TIMEOUT_MS) {
+        fprintf(stderr, "(databuffer) Client had no answer from %s within %d ms\n", connectAddress.c_str(),
+                (int)NET_CONNECT_TIMEOUT_MS);
+        CloseGuestSocket();
     }
-    return 1;
+    return false;
+}
+
+void DataBuffer::UseGuestSocket(int descriptor)
+{
+    CloseGuestSocket();
+    int flags = fcntl(descriptor, F_GETFL, 0);
+    if (flags >= 0)
+        fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
+    guestSocket = descriptor;
+    role = ROLE_GUEST;
+    open = true;
+}
+
+void DataBuffer::CloseGuestSocket()
+{
+    if (guestSocket >= 0)
+        close(guestSocket);
+    guestSocket = -1;
+    connecting = false;
+    if (role == ROLE_GUEST)
+        open = false;
 }
 
 int DataBuffer::GetLevelFromServer()
 {
-    if (mainSocket == NULL || role != ROLE_GUEST) {
+    if (broken)
+        return -1;
+    if (role != ROLE_GUEST || guestSocket < 0 || connecting) {
         fprintf(stderr, "Client failed to send!\n");
         return -1;
     }
     unsigned char request = HANDSHAKE_REQUEST;
-    if (SDLNet_TCP_Send(mainSocket, &request, 1) != 1) {
+    if (!SendToDescriptor(guestSocket, &request, 1, receiveTimeoutMs)) {
         fprintf(stderr, "Client failed to send!\n");
+        CloseGuestSocket();
         return -1;
     }
     unsigned char answer = 0;
-    if (SDLNet_TCP_Recv(mainSocket, &answer, 1) != 1) {
-        fprintf(stderr, "client received not enough\n");
+    int result = ReceiveExact(guestSocket, &answer, 1, receiveTimeoutMs);
+    if (result != RECEIVE_OK) {
+        fprintf(stderr, "client received not enough (%s)\n", ReceiveFailure(result).c_str());
+        CloseGuestSocket();
         return -1;
     }
     return (int)(signed char)answer;
 }
 
+// ---------------------------------------------------------------------------
+// Both
+
 int DataBuffer::RequestForData(NetData* local, NetData* remote)
 {
+    if (broken)
+        return 0;
     // The record is copied out only when both bytes arrived, so a failed
     // exchange leaves the caller's remote record as it was (empty).
     NetData received;
     if (role == ROLE_HOST) {
-        if (peerSocket == NULL)
-            return 0;
-        if (SDLNet_TCP_Recv(peerSocket, &received, packetSize) != packetSize) {
-            fprintf(stderr, "Server received less than it should!\n");
+        if (peerSocket == NULL) {
+            Break("Server received less than it should!", "no client");
             return 0;
         }
-        if (SDLNet_TCP_Send(peerSocket, local, packetSize) != packetSize) {
-            fprintf(stderr, "Server failed to send!\n");
+        int result = ReceivePeer(&received, packetSize);
+        if (result != RECEIVE_OK) {
+            Break("Server received less than it should!", ReceiveFailure(result));
             return 0;
         }
-        *remote = received;
-        return 1;
-    }
-    if (mainSocket == NULL)
-        return 0;
-    if (SDLNet_TCP_Send(mainSocket, local, packetSize) != packetSize) {
-        fprintf(stderr, "Client failed to send!\n");
-        return 0;
-    }
-    if (SDLNet_TCP_Recv(mainSocket, &received, packetSize) != packetSize) {
-        fprintf(stderr, "client received not enough\n");
-        return 0;
+        if (!SendPeer(local, packetSize)) {
+            Break("Server failed to send!", "the connection failed");
+            return 0;
+        }
+    } else {
+        if (guestSocket < 0 || connecting) {
+            Break("Client failed to send!", "not connected");
+            return 0;
+        }
+        if (!SendToDescriptor(guestSocket, local, packetSize, receiveTimeoutMs)) {
+            Break("Client failed to send!", "the connection failed");
+            return 0;
+        }
+        int result = ReceiveExact(guestSocket, &received, packetSize, receiveTimeoutMs);
+        if (result != RECEIVE_OK) {
+            Break("client received not enough", ReceiveFailure(result));
+            return 0;
+        }
     }
     *remote = received;
     return 1;
 }
 
+void DataBuffer::Break(const char* failure, const std::string& reason)
+{
+    // One line for the whole round: after this every call fails at once.
+    fprintf(stderr, "%s (%s; the link is closed)\n", failure, reason.c_str());
+    CloseSockets(false);
+    broken = true;
+}
+
 int DataBuffer::CloseConnection()
 {
-    if (mainSocket != NULL) {
-        puts("(Game) Closing connection");
-        SDLNet_TCP_Close(mainSocket);
-        mainSocket = NULL;
-    }
-    if (peerSocket != NULL) {
-        puts("(Game) Closing connection");
-        SDLNet_TCP_Close(peerSocket);
-        peerSocket = NULL;
-    }
-    open = false;
+    CloseSockets(true);
     return 1;
 }
 
 void DataBuffer::ResetConnection()
 {
-    open = false;
-    // The fields are cleared as well, so that nothing can close a socket twice.
+    CloseSockets(false);
+}
+
+void DataBuffer::CloseSockets(bool announce)
+{
     if (mainSocket != NULL) {
+        if (announce)
+            puts("(Game) Closing connection");
         SDLNet_TCP_Close(mainSocket);
         mainSocket = NULL;
     }
-    if (role == ROLE_HOST && peerSocket != NULL) {
-        SDLNet_TCP_Close(peerSocket);
-        peerSocket = NULL;
-    }
+    if (peerSocket != NULL && announce)
+        puts("(Game) Closing connection");
+    DropGuest();
+    if (guestSocket >= 0 && announce)
+        puts("(Game) Closing connection");
+    CloseGuestSocket();
+    open = false;
 }

@@ -25,7 +25,15 @@ public:
         NET_CONNECT_TIMEOUT_MS = 3000   // one guest connection attempt gives up after this long
     };
 
-    TCPsocket mainSocket; // guest: the connection to the host; host: the listening socket
+    // Outcomes of an exact read (ReceiveExact).
+    enum {
+        RECEIVE_OK = 1,       // every byte asked for arrived
+        RECEIVE_CLOSED = 0,   // the other side closed the connection first
+        RECEIVE_ERROR = -1,   // the socket failed
+        RECEIVE_TIMEOUT = -2  // the bytes did not all arrive in time
+    };
+
+    TCPsocket mainSocket; // host: the listening socket, closed once a guest has its level; guest: unused
     TCPsocket peerSocket; // host: the accepted guest; guest: null
     int role;             // ROLE_HOST or ROLE_GUEST, set by the connect operation used
     bool open;            // the host listens, or the guest is connected
@@ -42,11 +50,23 @@ public:
     std::string lastError; // host: why the listening socket could not be opened, one line; else empty
     bool broken;           // an exchange failed: the link is closed and every later call fails at once
 
+    // Guest: the connection to the host, a non-blocking descriptor, -1 none.
+    // SDL_net can only connect by waiting (minutes for an address that does
+    // not answer), so the guest connects with the system's own sockets.
+    int guestSocket;
+    bool connecting;       // guest: guestSocket is an attempt still in flight
+    bool requestArrived;   // host: the accepted guest's request byte has been read
+
     DataBuffer();
     virtual ~DataBuffer();
 
     bool ConnectToClient();
+    // Host, once per display frame, never waits: accepts a guest and answers
+    // true once that guest's request byte is in; a guest silent for
+    // receiveTimeoutMs after its accept is dropped.
     bool IsClientConnected();
+    // Guest, once per display frame, never waits: starts an attempt or looks
+    // at the one in flight; true once connected.
     bool ConnectToServer(std::string address);
     int SetClientLevel(int level);
     int GetLevelFromServer();
@@ -54,9 +74,31 @@ public:
     int CloseConnection();
     void ResetConnection();
 
+    // Guest: plays over an already connected descriptor (taken over, closed
+    // by this link); the connect uses it, tests and the fuzz target hand in
+    // one end of a socket pair.
+    void UseGuestSocket(int descriptor);
+
+    // Reads exactly `count` bytes from a descriptor, however they are split
+    // on the way, waiting at most timeoutMs in all. One of RECEIVE_*.
+    static int ReceiveExact(int descriptor, void* to, int count, int timeoutMs);
+
 private:
-    bool netStarted; // this object holds one SDLNet_Init that its destructor gives back
+    bool netStarted;             // this object holds one SDLNet_Init that its destructor gives back
+    SDLNet_SocketSet peerSet;    // host: holds peerSocket, for waiting with a time-out
+    long long acceptedAtMs;      // host: when the guest still to send its request was accepted
+    long long connectStartedMs;  // guest: when the attempt in flight started
+    std::string connectAddress;  // guest: the address of the attempt in flight
+
     bool StartNet();
+    bool StartConnectAttempt(const std::string& address);
+    bool FinishConnectAttempt();
+    void DropGuest();
+    void CloseGuestSocket();
+    void CloseSockets(bool announce);
+    int ReceivePeer(void* to, int count);
+    bool SendPeer(const void* from, int count);
+    void Break(const char* failure, const std::string& reason);
 };
 
 #endif

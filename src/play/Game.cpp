@@ -410,7 +410,12 @@ bool Game::AnimateFrame()
 
     DataBuffer::NetData remote;
     ClearAction(&remote);
-    dataBuffer->RequestForData(&localAction, &remote);
+    if (!peerLeft && dataBuffer->RequestForData(&localAction, &remote) == 0) {
+        // The link has closed itself; the round goes on with this side
+        // alone and ends by its own nuke.
+        peerLeft = true;
+        puts("(Game) the other player has left: playing on alone");
+    }
 
     bool wasComplete = IsGameComplete();
     ProcessFrame(&localAction, &remote);
@@ -501,6 +506,15 @@ void Game::RecordNukeRequests(DataBuffer::NetData* local, DataBuffer::NetData* r
     }
 }
 
+bool Game::NukeAgreed()
+{
+    // A player who has left counts as having asked, or the round, which
+    // has no clock, could never end.
+    bool hostAsked = hostNukeRequest || (peerLeft && gameType == StatusPanel::TWO_PLAYER_CLIENT);
+    bool guestAsked = guestNukeRequest || (peerLeft && gameType == StatusPanel::TWO_PLAYER_SERVER);
+    return hostAsked && guestAsked;
+}
+
 void Game::ProcessFrame(DataBuffer::NetData* local, DataBuffer::NetData* remote)
 {
     if (paused)
@@ -553,7 +567,7 @@ void Game::ProcessFrame(DataBuffer::NetData* local, DataBuffer::NetData* remote)
             releaseCounter = 0;
         }
 
-        if (guestNukeRequest && hostNukeRequest) {
+        if (NukeAgreed()) {
             nukeTimer = 0;
             samplePlayer->PlaySample(SFX_YIKES);
             nuked = true;

@@ -180,6 +180,7 @@ private:
     void ApplyRemoteAction(DataBuffer::NetData* remote, Trundlet* t, int slot);
     void ApplyLocalAction(DataBuffer::NetData* local, Trundlet* t, int slot);
     void RecordNukeRequests(DataBuffer::NetData* local, DataBuffer::NetData* remote);
+    bool NukeAgreed();
     void CountRoundEnd();
     void NoteBlocker(int slot);
     void FreeMusic();

@@ -9,6 +9,7 @@
 #include "play/Game.h"
 #include "presentation/FontRenderer.h"
 #include "screens/OnePlayerLevelSelect.h"
+#include "twoplayer/TwoPlayerSetupScreen.h"
 #include "world/GraphicsUtility.h"
 
 namespace {
@@ -170,9 +171,7 @@ TitleScreenMenu::TitleScreenMenu(MenuItem* previousScreen, int width, int height
     if (levelLoader) levelLoader->GotoNextIncomplete(config);
 
     onePlayerScreen = new OnePlayerLevelSelect(this);
-    // The host-or-guest choice belongs here once the two-player screens
-    // exist: twoPlayerScreen = new TwoPlayerSetupScreen(this);
-    twoPlayerScreen = nullptr;
+    twoPlayerScreen = new TwoPlayerSetupScreen(this);
     designerScreen = nullptr;
     if (!plevelSelect) plevelSelect = onePlayerScreen;
 
@@ -307,9 +306,7 @@ void TitleScreenMenu::HandleKey(int key) {
         SetCurrentScreen(onePlayerScreen);
         break;
     case KEY_TWO:
-        // Until the host-or-guest choice exists this key leads nowhere, and
-        // the menu tune plays on.
-        if (twoPlayerScreen) SetCurrentScreen(twoPlayerScreen);
+        SetCurrentScreen(twoPlayerScreen);
         break;
     case KEY_UP:
         NextLevelSet();

@@ -13,6 +13,7 @@
 #include "screens/MenuItem.h"
 
 class OnePlayerLevelSelect;
+class TwoPlayerSetupScreen;
 
 class TitleScreenMenu : public MenuItem {
 public:
@@ -41,10 +42,7 @@ public:
     int rowOffset;                          // window pixels: 25 at exactly 800 wide, else 0
     int buttonY;                            // window pixels: top of the button row
     OnePlayerLevelSelect* onePlayerScreen;  // owned
-    // Owned. Held as a plain screen so the host-or-guest choice can be hung
-    // here when the two-player screens exist; null until then, and its
-    // button and key lead nowhere.
-    MenuItem* twoPlayerScreen;
+    TwoPlayerSetupScreen* twoPlayerScreen;  // owned; the host-or-guest choice
     MenuItem* designerScreen;               // always null: the designer is not offered
 
     TitleScreenMenu(MenuItem* previousScreen, int width, int height, bool sound, int buffer);

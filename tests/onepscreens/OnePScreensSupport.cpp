@@ -2,6 +2,7 @@
 #include "onepscreens/OnePScreensSupport.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include <filesystem>
 
@@ -110,6 +111,25 @@ MenuItem* RunFrame(MenuItem* current, SDL_Surface* display, int x, int y, int le
     MenuItem* next = current->SetMouse(x, y, left, right);
     next->Draw(display);
     return next;
+}
+
+namespace {
+
+void PushKey(int key, Uint8 type) {
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = (SDLKey)key;
+    SDL_PushEvent(&e);
+}
+
+} // namespace
+
+void Press(int key) {
+    PushKey(key, SDL_KEYDOWN);
+    PushKey(key, SDL_KEYUP);
 }
 
 bool RunUntilIdleOn(MenuItem** current, MenuItem* target, SDL_Surface* display, int limit) {

@@ -63,6 +63,9 @@ SDL_Surface* Window(int width, int height);
 // screen's turn, drawing; answers the screen current next.
 MenuItem* RunFrame(MenuItem* current, SDL_Surface* display, int x, int y, int left, int right = 0);
 
+// Queues a key press and its release, for the main loop's event handling.
+void Press(int key);
+
 // Runs frames until `target` is current and idle, at most `limit` frames.
 bool RunUntilIdleOn(MenuItem** current, MenuItem* target, SDL_Surface* display, int limit = 100);
 

@@ -28,21 +28,6 @@ namespace {
 
 const int FRAME_LIMIT = 4000; // display frames; the fixture level ends long before
 
-void PushKey(int key, Uint8 type) {
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = (SDLKey)key;
-    SDL_PushEvent(&e);
-}
-
-void Press(int key) {
-    PushKey(key, SDL_KEYDOWN);
-    PushKey(key, SDL_KEYUP);
-}
-
 // One frame of the main loop, with the mouse given by the test instead of
 // read from SDL.
 void Frame(MainForm& form, int x = 0, int y = 0, int left = 0, int right = 0) {

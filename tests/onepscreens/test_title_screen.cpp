@@ -14,6 +14,7 @@
 #include "screens/OnePlayerGameScreen.h"
 #include "screens/OnePlayerLevelSelect.h"
 #include "screens/TitleScreenMenu.h"
+#include "twoplayer/TwoPlayerSetupScreen.h"
 
 using namespace onep;
 
@@ -97,7 +98,8 @@ TEST_F(TitleTest, BuildsTheGameAndTheScreensThatFollowIt) {
     // Escape from the game screen goes to the title, not to the level page.
     ASSERT_NE(nullptr, title->onePlayerScreen->gameScreen);
     EXPECT_EQ(title, title->onePlayerScreen->gameScreen->previous);
-    EXPECT_EQ(nullptr, title->twoPlayerScreen);
+    ASSERT_NE(nullptr, title->twoPlayerScreen);
+    EXPECT_EQ(title, title->twoPlayerScreen->previous);
     EXPECT_EQ(nullptr, title->designerScreen);
     EXPECT_FALSE(title->useBackgroundImage);
 
@@ -140,7 +142,8 @@ TEST_P(TitleRowTest, ButtonRowFollowsTheWindowWidth) {
         EXPECT_EQ(nullptr, a.onClick);
     }
     EXPECT_EQ(title->onePlayerScreen, title->clickAreas[0].target);
-    for (int i = 1; i < 5; i++) EXPECT_EQ(nullptr, title->clickAreas[i].target) << "button " << i;
+    EXPECT_EQ((MenuItem*)title->twoPlayerScreen, title->clickAreas[1].target);
+    for (int i = 2; i < 5; i++) EXPECT_EQ(nullptr, title->clickAreas[i].target) << "button " << i;
     EXPECT_EQ(0, title->scrollRect->x);
     EXPECT_EQ(c.height - 32, title->scrollRect->y);
     EXPECT_EQ(c.width, title->scrollRect->w);
@@ -234,12 +237,12 @@ struct SwitchCase {
     const char* what;
     int key;        // 0: a click instead
     int x, y;       // the click
-    bool toLevelPage;
+    int to;         // 1: the level page, 2: the host-or-guest choice, 0: nowhere
 };
 
 class TitleSwitchTest : public TitleTest, public testing::WithParamInterface<SwitchCase> {};
 
-TEST_P(TitleSwitchTest, LeadsToTheLevelPageOrNowhere) {
+TEST_P(TitleSwitchTest, LeadsToTheLevelPageTheTwoPlayerChoiceOrNowhere) {
     SwitchCase c = GetParam();
     Build();
     MenuItem::currentLevelSet = 3;
@@ -249,7 +252,14 @@ TEST_P(TitleSwitchTest, LeadsToTheLevelPageOrNowhere) {
         title->SetKey(c.key);
     else
         Click(c.x, c.y);
-    if (c.toLevelPage) {
+    if (c.to == 2) {
+        EXPECT_TRUE(SwitchStarted());
+        EXPECT_EQ((MenuItem*)title->twoPlayerScreen, MenuItem::nextMenuItemObject);
+        EXPECT_FALSE(MenuItem::playingMusic);
+        EXPECT_EQ(0, page->levelNumber);
+        MenuItem* current = title;
+        ASSERT_TRUE(RunUntilIdleOn(&current, title->twoPlayerScreen, display));
+    } else if (c.to == 1) {
         EXPECT_TRUE(SwitchStarted());
         EXPECT_EQ(page, MenuItem::nextMenuItemObject);
         EXPECT_FALSE(MenuItem::playingMusic);
@@ -267,12 +277,12 @@ TEST_P(TitleSwitchTest, LeadsToTheLevelPageOrNowhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, TitleSwitchTest,
-                         testing::Values(SwitchCase{"key 1", KEY_ONE, 0, 0, true},
-                                         SwitchCase{"Return", KEY_RETURN, 0, 0, true},
-                                         SwitchCase{"one-player button", 0, 60, 260, true},
-                                         SwitchCase{"key 2", KEY_TWO, 0, 0, false},
-                                         SwitchCase{"two-player button", 0, 190, 260, false},
-                                         SwitchCase{"another key", 'x', 0, 0, false}));
+                         testing::Values(SwitchCase{"key 1", KEY_ONE, 0, 0, 1},
+                                         SwitchCase{"Return", KEY_RETURN, 0, 0, 1},
+                                         SwitchCase{"one-player button", 0, 60, 260, 1},
+                                         SwitchCase{"key 2", KEY_TWO, 0, 0, 2},
+                                         SwitchCase{"two-player button", 0, 190, 260, 2},
+                                         SwitchCase{"another key", 'x', 0, 0, 0}));
 
 TEST_F(TitleTest, DesignerPressOnlyFadesTheMusicOut) {
     Build();

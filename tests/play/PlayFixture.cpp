@@ -7,6 +7,8 @@
 #include <ftw.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "catalogue/LevelLoader.h"
 #include "play/Game.h"
 #include "presentation/StatusPanel.h"
@@ -187,6 +189,21 @@ void PlayFixtureSteps(Game* game, int steps)
         DataBuffer::NetData remote = none;
         game->ProcessFrame(&local, twoPlayer ? &remote : NULL);
     }
+}
+
+long long PlayFixtureNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int PlayFixtureCount(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        count++;
+    return count;
 }
 
 unsigned int PlayFixturePixel(Game* game, int x, int y)

@@ -46,6 +46,11 @@ void PlayFixtureLoad2(Game* game, const std::string& path, int type);
 // Steps the game with no actions; returns false if it completed first.
 void PlayFixtureSteps(Game* game, int steps);
 
+// Milliseconds on a steady clock, for the link tests' bounds.
+long long PlayFixtureNowMs();
+// How often `part` stands in `text`.
+int PlayFixtureCount(const std::string& text, const std::string& part);
+
 // Terrain pixel, 0 empty.
 unsigned int PlayFixturePixel(Game* game, int x, int y);
 // Number of non-empty terrain pixels in a rectangle.

@@ -1,15 +1,22 @@
 // A host and a guest in two processes play one scripted two-player round
 // over 127.0.0.1: both must end in the same state and with the same round
 // result. A guest that sends records outside its rights must leave the
-// host exactly where an idle guest leaves it.
+// host exactly where an idle guest leaves it, and records that travel one
+// byte at a time must change nothing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
 #include <vector>
 
 #include "play/Game.h"
@@ -25,7 +32,11 @@ const int ROUND_STEP_LIMIT = 3000;
 const int CHILD_SECONDS = 120;    // a side that hangs is killed
 const int INTRO = 35;
 
-enum Script { SCRIPT_PLAY, SCRIPT_IDLE, SCRIPT_CHEAT };
+const int SPLIT_PAUSE_MS = 1;     // between the bytes the relay passes on
+
+// SCRIPT_SPLIT: the honest guest, whose link runs through a relay that
+// passes every byte on its own, in both directions.
+enum Script { SCRIPT_PLAY, SCRIPT_IDLE, SCRIPT_CHEAT, SCRIPT_SPLIT };
 
 struct SideResult {
     int ok;              // 1 when the side played the round to its end
@@ -64,6 +75,68 @@ LevelWriter RoundLevel()
     return level;
 }
 
+// Passes bytes between two descriptors one at a time with a pause after
+// each, until either side closes; then closes both.
+void RelayByteByByte(int a, int b)
+{
+    struct pollfd sides[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
+    long passed[2] = {0, 0}; // bytes passed on from each side
+    bool going = true;
+    while (going) {
+        if (poll(sides, 2, 1000) < 0)
+            break;
+        for (int i = 0; i < 2 && going; i++) {
+            if (sides[i].revents == 0)
+                continue;
+            unsigned char bytes[64];
+            ssize_t got = recv(sides[i].fd, bytes, sizeof bytes, 0);
+            if (got <= 0) {
+                going = false;
+                break;
+            }
+            for (ssize_t k = 0; k < got && going; k++) {
+                going = send(sides[1 - i].fd, bytes + k, 1, MSG_NOSIGNAL) == 1;
+                // A pause inside every record: each side's first byte is
+                // its handshake byte, then come the records' first and
+                // second bytes.
+                if (++passed[i] % 2 == 0)
+                    SDL_Delay(SPLIT_PAUSE_MS);
+            }
+        }
+    }
+    close(a);
+    close(b);
+}
+
+// The guest's connection through the relay: the game's link gets one end
+// of a socket pair, the relay the other and a connection to the host.
+bool ConnectThroughRelay(Game* game, std::thread* relay)
+{
+    for (int i = 0; i < CONNECT_TRIES; i++) {
+        int tcp = socket(AF_INET, SOCK_STREAM, 0);
+        struct sockaddr_in at;
+        memset(&at, 0, sizeof at);
+        at.sin_family = AF_INET;
+        at.sin_port = htons((uint16_t)DataBuffer::port);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(tcp, (struct sockaddr*)&at, sizeof at) == 0) {
+            int one = 1;
+            setsockopt(tcp, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            int pair[2];
+            if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) {
+                close(tcp);
+                return false;
+            }
+            *relay = std::thread(RelayByteByByte, pair[1], tcp);
+            game->dataBuffer->UseGuestSocket(pair[0]);
+            return game->GetLevelFromServer(1) == 0;
+        }
+        close(tcp);
+        SDL_Delay(5);
+    }
+    return false;
+}
+
 bool ConnectSide(Game* game, bool host)
 {
     if (host) {
@@ -92,8 +165,13 @@ SideResult PlaySide(const std::string& path, bool host, Script script)
     if (game == NULL)
         return r;
     PlayFixtureLoad2(game, path, host ? 0 : 1);
-    if (!ConnectSide(game, host))
+    std::thread relay;
+    bool connected = script == SCRIPT_SPLIT ? ConnectThroughRelay(game, &relay) : ConnectSide(game, host);
+    if (!connected) {
+        if (relay.joinable())
+            relay.join();
         return r;
+    }
 
     const ScriptLine* lines = host ? HOST_PLAY : script == SCRIPT_CHEAT ? GUEST_CHEAT : GUEST_PLAY;
     int count = host ? (int)(sizeof(HOST_PLAY) / sizeof(HOST_PLAY[0]))
@@ -141,6 +219,8 @@ SideResult PlaySide(const std::string& path, bool host, Script script)
     r.blueCount = game->blueCount;
     r.greenCount = game->greenCount;
     r.bombersLeft = (*game->currentLevel->Tools())[Level::TOOL_BOMBER];
+    if (relay.joinable())
+        relay.join(); // ends with the round's link
     return r;
 }
 
@@ -190,21 +270,27 @@ void PlayRound(Script guestScript, SideResult* host, SideResult* guest)
     EXPECT_TRUE(Collect(guestPid, guestFd, guest)) << "guest process failed";
 }
 
+// Two runs of a round (or its two sides) went the same way, step by step.
+void ExpectSameRound(const SideResult& a, const SideResult& b)
+{
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.sequenceHash, b.sequenceHash);
+    EXPECT_EQ(a.finalHash, b.finalHash);
+    EXPECT_EQ(a.blueHome, b.blueHome);
+    EXPECT_EQ(a.greenHome, b.greenHome);
+    EXPECT_EQ(a.blueWins, b.blueWins);
+    EXPECT_EQ(a.greenWins, b.greenWins);
+    EXPECT_EQ(a.blueCount, b.blueCount);
+    EXPECT_EQ(a.greenCount, b.greenCount);
+}
+
 TEST(LockstepTest, HostAndGuestEndInTheSameState)
 {
     SideResult host, guest;
     PlayRound(SCRIPT_PLAY, &host, &guest);
     ASSERT_EQ(1, host.ok);
     ASSERT_EQ(1, guest.ok);
-    EXPECT_EQ(host.steps, guest.steps);
-    EXPECT_EQ(host.sequenceHash, guest.sequenceHash);
-    EXPECT_EQ(host.finalHash, guest.finalHash);
-    EXPECT_EQ(host.blueHome, guest.blueHome);
-    EXPECT_EQ(host.greenHome, guest.greenHome);
-    EXPECT_EQ(host.blueWins, guest.blueWins);
-    EXPECT_EQ(host.greenWins, guest.greenWins);
-    EXPECT_EQ(host.blueCount, guest.blueCount);
-    EXPECT_EQ(host.greenCount, guest.greenCount);
+    ExpectSameRound(host, guest);
     EXPECT_EQ(1, host.blueWins + host.greenWins + (host.blueHome == host.greenHome ? 1 : 0));
     // Each side spent one bomber of its own stock of ten.
     EXPECT_EQ(9, host.bombersLeft);
@@ -225,6 +311,19 @@ TEST(LockstepTest, CheatingGuestChangesNothingOnTheHost)
     EXPECT_EQ(host.sequenceHash, guest.sequenceHash);
     EXPECT_EQ(9, host.bombersLeft);
     EXPECT_EQ(10, guest.bombersLeft);
+}
+
+TEST(LockstepTest, RecordsSplitOnTheWayChangeNothing)
+{
+    SideResult plainHost, plainGuest, host, guest;
+    PlayRound(SCRIPT_PLAY, &plainHost, &plainGuest);
+    PlayRound(SCRIPT_SPLIT, &host, &guest);
+    ASSERT_EQ(1, host.ok);
+    ASSERT_EQ(1, guest.ok);
+    ExpectSameRound(host, guest);
+    // The same round as with whole records.
+    ExpectSameRound(plainHost, host);
+    EXPECT_EQ(plainGuest.bombersLeft, guest.bombersLeft);
 }
 
 } // namespace

@@ -1,0 +1,221 @@
+// The two-player pages against peers that misbehave, made of plain
+// sockets: a host that never answers the guest's connection (its queue is
+// full), a guest that connects and never asks for its level, and a guest
+// that leaves in the middle of a round.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "catalogue/LevelLoader.h"
+#include "onepscreens/OnePScreensSupport.h"
+#include "play/DataBuffer.h"
+#include "play/Game.h"
+#include "screens/TitleScreenMenu.h"
+#include "twoplayer/ClientLevelSelect.h"
+#include "twoplayer/MultiplayerGameOverScreen.h"
+#include "twoplayer/ServerGameScreen.h"
+#include "twoplayer/ServerLevelSelect.h"
+#include "twoplayer/TwoPlayerPagesFixture.h"
+#include "twoplayer/TwoPlayerSetupScreen.h"
+#include "twoplayer/TwoPlayerSupport.h"
+
+using namespace onep;
+using twop::TwoPlayerPagesTest;
+
+namespace {
+
+const int FRAME_BUDGET_MS = 40;     // the main loop's pace
+const int WAIT_MS = 1200;           // how long the guest's page is watched while its attempt hangs
+const int LONGEST_FRAME_MS = 200;   // a frame that takes longer has waited on the network
+const int SHORT_TIMEOUT_MS = 300;   // the receive time-out these tests give the link
+const int FRAME_LIMIT = 20000;
+const int FILLERS = 3;              // connections that fill a backlog-0 queue
+
+// A connection attempt that returns at once, whatever comes of it.
+int StartConnect(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(fd, (sockaddr*)&a, sizeof a);
+    return fd;
+}
+
+class TwoPlayerLinkTest : public TwoPlayerPagesTest {
+protected:
+    int savedTimeout = 0;
+    void SetUp() override {
+        TwoPlayerPagesTest::SetUp();
+        savedTimeout = DataBuffer::receiveTimeoutMs;
+    }
+    void TearDown() override {
+        DataBuffer::receiveTimeoutMs = savedTimeout;
+        TwoPlayerPagesTest::TearDown();
+    }
+};
+
+TEST_F(TwoPlayerLinkTest, UnansweredConnectionKeepsTheFramesComingAndEscapeLeaves) {
+    // A listener whose queue is full drops the guest's SYN: the attempt
+    // hangs exactly as one to an address where nobody answers.
+    int listener = twop::Listen(DataBuffer::port, 0);
+    ASSERT_GE(listener, 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < FILLERS; i++) fillers.push_back(StartConnect(DataBuffer::port));
+    SDL_Delay(50);
+    Build();
+    MenuItem::ipaddress = "127.0.0.1";
+    MenuItem* current = Enter(guestPage);
+    guestPage->SetKey(KEY_RETURN);
+
+    Uint32 start = SDL_GetTicks();
+    int frames = 0;
+    Uint32 longest = 0;
+    while (SDL_GetTicks() - start < (Uint32)WAIT_MS) {
+        Uint32 before = SDL_GetTicks();
+        current = RunFrame(current, display, 320, 100, 0);
+        Uint32 took = SDL_GetTicks() - before;
+        if (took > longest) longest = took;
+        frames++;
+        if ((int)took < FRAME_BUDGET_MS) SDL_Delay(FRAME_BUDGET_MS - took);
+    }
+    Uint32 elapsed = SDL_GetTicks() - start;
+    printf("unanswered connection: %d frames in %u ms (%.1f a second), longest frame %u ms\n", frames, elapsed,
+           frames * 1000.0 / elapsed, longest);
+    EXPECT_TRUE(MenuItem::game->dataBuffer->connecting) << "the attempt did not hang; the case proves nothing";
+    EXPECT_LT(longest, (Uint32)LONGEST_FRAME_MS);
+    EXPECT_GE(frames * 1000 / (int)elapsed, 20) << "frames per second";
+    EXPECT_EQ(guestPage, current);
+    EXPECT_FALSE(guestPage->connected);
+    EXPECT_EQ("Trying to connect to server...", guestPage->BottomLine().text);
+
+    // Escape gives the attempt up at once and goes back to the choice.
+    Uint32 escaped = SDL_GetTicks();
+    current = guestPage->SendEscape();
+    EXPECT_FALSE(MenuItem::game->dataBuffer->connecting);
+    EXPECT_EQ(choice, MenuItem::nextMenuItemObject);
+    EXPECT_TRUE(RunUntilIdleOn(&current, choice, display));
+    EXPECT_LT(SDL_GetTicks() - escaped, (Uint32)LONGEST_FRAME_MS * 5);
+    for (int fd : fillers) twop::CloseSocket(fd);
+    twop::CloseSocket(listener);
+}
+
+TEST_F(TwoPlayerLinkTest, SilentGuestIsDroppedAndTheHostWaitsForTheNext) {
+    DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+    Build();
+    loader->currentTwoPlayerLevel = 2;
+    MenuItem* current = Enter(hostPage);
+    hostPage->SetKey(KEY_RETURN);
+    ASSERT_TRUE(hostPage->waitingForClient);
+    int silent = twop::Connect(DataBuffer::port);
+    ASSERT_GE(silent, 0);
+
+    // Frames go on while the silent guest is held, and after it is dropped.
+    Uint32 start = SDL_GetTicks();
+    Uint32 longest = 0;
+    while (SDL_GetTicks() - start < (Uint32)SHORT_TIMEOUT_MS * 2) {
+        Uint32 before = SDL_GetTicks();
+        current = RunFrame(current, display, 320, 100, 0);
+        longest = std::max(longest, SDL_GetTicks() - before);
+        SDL_Delay(5);
+    }
+    EXPECT_LT(longest, (Uint32)LONGEST_FRAME_MS);
+    EXPECT_EQ(hostPage, current);
+    EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject) << "a round started on a guest that never asked";
+    EXPECT_TRUE(hostPage->waitingForClient);
+    EXPECT_EQ("Waiting for client to connect...", hostPage->BottomLine().text);
+    unsigned char byte = 0;
+    EXPECT_FALSE(twop::ReadExactly(silent, &byte, 1, 1000)) << "the silent guest was not dropped";
+
+    // The next guest asks and gets the level on show.
+    int guest = twop::Connect(DataBuffer::port);
+    ASSERT_GE(guest, 0);
+    unsigned char request = 1;
+    ASSERT_TRUE(twop::WriteAll(guest, &request, 1));
+    for (int i = 0; i < FRAME_LIMIT && !MenuItem::nextMenuItemObject; i++) {
+        current = RunFrame(current, display, 320, 100, 0);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ((MenuItem*)hostPage->gameScreen, MenuItem::nextMenuItemObject);
+    EXPECT_TRUE(twop::ReadExactly(guest, &byte, 1, 1000));
+    EXPECT_EQ(2, byte);
+    twop::CloseSocket(silent);
+    twop::CloseSocket(guest);
+}
+
+// A guest that plays `steps` idle steps and then closes its connection.
+class LeavingGuest {
+public:
+    explicit LeavingGuest(int stepCount) : steps(stepCount) {}
+    ~LeavingGuest() {
+        stop = true;
+        if (worker.joinable()) worker.join();
+    }
+    void Start() {
+        worker = std::thread([this] {
+            int fd = -1;
+            for (int i = 0; i < 5000 && fd < 0 && !stop; i++) {
+                fd = twop::Connect(DataBuffer::port);
+                if (fd < 0) SDL_Delay(2);
+            }
+            if (fd < 0) return;
+            unsigned char byte = 1;
+            if (twop::WriteAll(fd, &byte, 1) && twop::ReadExactly(fd, &byte, 1, 5000)) level = byte;
+            DataBuffer::NetData idle = {DataBuffer::NET_NONE, DataBuffer::NET_NONE}, remote;
+            for (int i = 0; i < steps && !stop; i++) {
+                if (!twop::WriteAll(fd, &idle, 2) || !twop::ReadExactly(fd, &remote, 2, 5000)) break;
+                played++;
+            }
+            twop::CloseSocket(fd);
+        });
+    }
+    int steps;
+    std::atomic<int> level{-1};
+    std::atomic<int> played{0};
+    std::atomic<bool> stop{false};
+    std::thread worker;
+};
+
+TEST_F(TwoPlayerLinkTest, GuestLeavingMidRoundEndsByTheHostsNukeAndTheResultSaysSo) {
+    const int guestSteps = 50;
+    Build();
+    MenuItem* current = Enter(hostPage);
+    LeavingGuest guest(guestSteps);
+    guest.Start();
+    hostPage->SetKey(KEY_RETURN);
+    ServerGameScreen* screen = hostPage->gameScreen;
+    MultiplayerGameOverScreen* result = screen->gameOverScreen;
+    ASSERT_TRUE(RunUntilIdleOn(&current, screen, display, FRAME_LIMIT));
+    Game* game = MenuItem::game;
+    for (int i = 0; i < FRAME_LIMIT && !game->peerLeft; i++) current = Frames(current, 1);
+    ASSERT_TRUE(game->peerLeft);
+    EXPECT_EQ(guestSteps, guest.played);
+    EXPECT_EQ(0, guest.level);
+
+    // Two clicks on the nuke icon, at two step frames.
+    StatusPanel* panel = game->statusPanel;
+    int nukeX = panel->panelX + panel->skillsRight + panel->iconWidth / 2;
+    int nukeY = panel->panelY + StatusPanel::TEXT_ROW_H + 8;
+    for (int click = 0; click < 2; click++) {
+        int was = game->frameNumber;
+        current = RunFrame(current, display, nukeX, nukeY, 1);
+        for (int i = 0; i < 5 && game->frameNumber == was; i++) current = RunFrame(current, display, nukeX, nukeY, 0);
+    }
+    for (int i = 0; i < FRAME_LIMIT && !(current == result && result->scrlock()); i++) current = Frames(current, 1);
+    ASSERT_EQ(result, current) << "the round whose guest left did not end";
+    EXPECT_TRUE(game->nuked || game->WasGameNuked());
+    EXPECT_TRUE(result->peerLeft);
+    std::vector<PageLine> lines = result->PageLines();
+    EXPECT_EQ("The other player left the game.", TextAt(lines, 304));
+}
+
+} // namespace

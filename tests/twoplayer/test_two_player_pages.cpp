@@ -1,0 +1,706 @@
+// The two-player pages one by one, on the real screen graph below the
+// title: their click areas, keys and clicks, the lines each draws and where,
+// the address entry's typing rules, the level pages stepping through the
+// levels, starting and leaving, the host's page when its port is taken,
+// the guest's page against a refused and a wrong answering host, the game
+// screens' pacing, and the round result page's verdicts.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue/Configuration.h"
+#include "catalogue/LevelLoader.h"
+#include "onepscreens/OnePScreensSupport.h"
+#include "play/DataBuffer.h"
+#include "play/Game.h"
+#include "screens/TitleScreenMenu.h"
+#include "twoplayer/ClientGameScreen.h"
+#include "twoplayer/ClientLevelSelect.h"
+#include "twoplayer/ClientSetup.h"
+#include "twoplayer/MultiplayerGameOverScreen.h"
+#include "twoplayer/ServerGameScreen.h"
+#include "twoplayer/ServerLevelSelect.h"
+#include "twoplayer/TwoPlayerSetupScreen.h"
+#include "twoplayer/TwoPlayerPagesFixture.h"
+#include "twoplayer/TwoPlayerSupport.h"
+#include "world/Level.h"
+
+using namespace onep;
+using twop::TwoPlayerPagesTest;
+
+namespace {
+
+const int LEVELS = twop::FIXTURE_LEVELS;
+const int GLYPH_H = 16; // window pixels of one text row
+
+// A line that a page lists must show on the surface where it says: the
+// band of its row differs from the bare background there.
+void ExpectDrawnWhereListed(MenuItem* page, const std::vector<PageLine>& lines, SDL_Surface* display) {
+    SDL_Surface* drawn = BlankLike(display);
+    SDL_Surface* bare = BlankLike(display);
+    MenuItem::forceRedraw = true;
+    page->DrawSelf(drawn);
+    page->TileBackground(bare);
+    for (size_t i = 0; i < lines.size(); i++) {
+        if (lines[i].text.find_first_not_of(' ') == std::string::npos) continue;
+        SDL_Rect row = {0, (Sint16)lines[i].y, (Uint16)display->w, GLYPH_H};
+        EXPECT_GT(DifferingPixels(drawn, bare, row), 0) << "\"" << lines[i].text << "\" at y " << lines[i].y;
+    }
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(bare);
+}
+
+// No two lines of a page may share pixels.
+void ExpectNoOverlap(const std::vector<PageLine>& lines, int width) {
+    for (size_t i = 0; i < lines.size(); i++)
+        for (size_t j = i + 1; j < lines.size(); j++) {
+            const PageLine& a = lines[i];
+            const PageLine& b = lines[j];
+            if (a.y + GLYPH_H <= b.y || b.y + GLYPH_H <= a.y) continue;
+            int aw = FontRenderer::ADVANCE * (int)a.text.size(), bw = FontRenderer::ADVANCE * (int)b.text.size();
+            int ax = a.position == POS_CENTRE ? (width - aw) / 2 : a.x;
+            int bx = b.position == POS_CENTRE ? (width - bw) / 2 : b.x;
+            EXPECT_TRUE(ax + aw <= bx || bx + bw <= ax) << "\"" << a.text << "\" and \"" << b.text << "\"";
+        }
+}
+
+// ---- The host-or-guest choice ----
+
+struct ChoiceAreaCase {
+    int width, height;
+    int serverX, backY;
+};
+
+class ChoiceAreaTest : public TwoPlayerPagesTest, public testing::WithParamInterface<ChoiceAreaCase> {};
+
+TEST_P(ChoiceAreaTest, AreasStandWhereTheWindowPutsThem) {
+    ChoiceAreaCase c = GetParam();
+    Build(c.width, c.height);
+    ASSERT_EQ(3u, choice->clickAreas.size());
+    const MenuItem::ClickArea* a = choice->clickAreas.data();
+    EXPECT_EQ("<<", a[0].label);
+    EXPECT_EQ(10, a[0].rect.x);
+    EXPECT_EQ(c.backY, a[0].rect.y);
+    EXPECT_TRUE(a[0].onClick == &MenuItem::GoBack);
+    EXPECT_EQ("Server", a[1].label);
+    EXPECT_EQ(c.serverX, a[1].rect.x);
+    EXPECT_EQ((MenuItem*)hostPage, a[1].target);
+    EXPECT_EQ("Client", a[2].label);
+    EXPECT_EQ(c.serverX + 130, a[2].rect.x);
+    EXPECT_EQ((MenuItem*)address, a[2].target);
+    for (int i = 1; i < 3; i++) {
+        EXPECT_EQ(220, a[i].rect.y);
+        EXPECT_EQ(100, a[i].rect.w);
+        EXPECT_EQ(50, a[i].rect.h);
+    }
+    EXPECT_TRUE(choice->showFocusBox);
+    EXPECT_FALSE(title->showFocusBox);
+    EXPECT_FALSE(hostPage->showFocusBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ChoiceAreaTest,
+                         testing::Values(ChoiceAreaCase{640, 400, 190, 360}, ChoiceAreaCase{641, 400, 190, 360},
+                                         ChoiceAreaCase{800, 600, 270, 560}));
+
+TEST_F(TwoPlayerPagesTest, ScreenGraphLeadsBackWhereEscapeShouldGo) {
+    Build();
+    EXPECT_EQ(title, choice->previous);
+    EXPECT_EQ(choice, hostPage->previous);
+    EXPECT_EQ(choice, address->previous);
+    // The connect page skips the address entry on the way back.
+    EXPECT_EQ(choice, guestPage->previous);
+    EXPECT_EQ(hostPage, hostPage->gameScreen->previous);
+    EXPECT_EQ(hostPage, hostPage->gameScreen->gameOverScreen->previous);
+    EXPECT_EQ(guestPage, guestPage->gameScreen->previous);
+    EXPECT_EQ(guestPage, guestPage->gameScreen->gameOverScreen->previous);
+}
+
+struct ChoiceInputCase {
+    const char* what;
+    int key;  // 0: a click at (x, y)
+    int x, y;
+    int to;   // 0 nowhere, 1 the host's page, 2 the address entry, 3 the title
+};
+
+class ChoiceInputTest : public TwoPlayerPagesTest, public testing::WithParamInterface<ChoiceInputCase> {};
+
+TEST_P(ChoiceInputTest, OnlyTheAreasAndEscapeLeadOn) {
+    ChoiceInputCase c = GetParam();
+    Build();
+    MenuItem* current = Enter(choice);
+    if (c.key == KEY_ESCAPE)
+        choice->SendEscape();
+    else if (c.key)
+        choice->SetKey(c.key);
+    else
+        Click(choice, c.x, c.y);
+    MenuItem* targets[4] = {nullptr, hostPage, address, title};
+    EXPECT_EQ(targets[c.to], MenuItem::nextMenuItemObject);
+    if (c.to) {
+        EXPECT_TRUE(RunUntilIdleOn(&current, targets[c.to], display));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ChoiceInputTest,
+    testing::Values(ChoiceInputCase{"Server", 0, 240, 245, 1}, ChoiceInputCase{"Client", 0, 370, 245, 2},
+                    ChoiceInputCase{"<<", 0, 30, 380, 3}, ChoiceInputCase{"Escape", KEY_ESCAPE, 0, 0, 3},
+                    ChoiceInputCase{"Server's edge row", 0, 240, 220, 0},
+                    ChoiceInputCase{"between the buttons", 0, 305, 245, 0},
+                    ChoiceInputCase{"Return", KEY_RETURN, 0, 0, 0}, ChoiceInputCase{"key 1", KEY_ONE, 0, 0, 0},
+                    ChoiceInputCase{"key 2", KEY_TWO, 0, 0, 0}));
+
+TEST_F(TwoPlayerPagesTest, ChoiceWritesItsPrompt) {
+    Build();
+    std::vector<PageLine> lines = choice->PageLines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ("Tap on server or client below:", lines[0].text);
+    EXPECT_EQ(106, lines[0].y);
+    EXPECT_EQ(FONT_BLUE, lines[0].colour);
+    EXPECT_EQ(POS_CENTRE, lines[0].position);
+    ExpectDrawnWhereListed(choice, lines, display);
+}
+
+// ---- The address entry ----
+
+struct TypingCase {
+    const char* what;
+    const char* stored;     // the saved address the page starts from
+    std::vector<int> keys;
+    const char* address;    // the compact form afterwards
+    int octet;              // the cursor's octet afterwards
+};
+
+class AddressTypingTest : public TwoPlayerPagesTest, public testing::WithParamInterface<TypingCase> {};
+
+TEST_P(AddressTypingTest, KeysShapeTheAddress) {
+    TypingCase c = GetParam();
+    FreshProfile("typing");
+    MenuItem::config = new Configuration();
+    MenuItem::config->SetServerIP(c.stored);
+    Build();
+    address->Init();
+    for (int key : c.keys) address->SetKey(key);
+    EXPECT_EQ(c.address, address->AddressText(false));
+    EXPECT_EQ(c.octet, address->currentOctet);
+}
+
+const int DOT = '.';
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AddressTypingTest,
+    testing::Values(
+        TypingCase{"three digits", "0.0.0.0", {'1', '9', '2'}, "192.0.0.0", 0},
+        TypingCase{"a fourth digit pushes the first out", "0.0.0.0", {'1', '9', '2', '5'}, "925.0.0.0", 0},
+        TypingCase{"the first digit clears the octet", "192.168.1.1", {KEY_RIGHT, '5'}, "192.5.1.1", 1},
+        TypingCase{"the loopback address", "0.0.0.0", {'1', '2', '7', DOT, '0', DOT, '0', DOT, '1'}, "127.0.0.1", 3},
+        TypingCase{"dot clears the next octet", "10.20.30.40", {DOT}, "10.0.30.40", 1},
+        TypingCase{"dot on the last octet does nothing", "10.20.30.40", {KEY_LEFT, DOT}, "10.20.30.40", 3},
+        TypingCase{"right wraps to the first", "1.2.3.4", {KEY_LEFT, KEY_RIGHT}, "1.2.3.4", 0},
+        TypingCase{"left wraps to the last and clears nothing", "1.2.3.4", {KEY_LEFT, '9'}, "1.2.3.9", 3},
+        TypingCase{"no range check", "0.0.0.0", {'9', '9', '9'}, "999.0.0.0", 0},
+        TypingCase{"leading zeros go", "255.0.10.1", {}, "255.0.10.1", 0},
+        TypingCase{"keypad, backspace and letters are not taken", "1.2.3.4", {256 + 1, 8, 'a'}, "1.2.3.4", 0}));
+
+TEST_F(TwoPlayerPagesTest, SavedAddressIsShownAndTheCursorBlinks) {
+    FreshProfile("blink");
+    MenuItem::config = new Configuration();
+    MenuItem::config->SetServerIP("10.0.0.5");
+    Build();
+    EXPECT_EQ("10.0.0.5", address->AddressText(false));
+    address->Init();
+    // The cursor starts in its "_" phase on the first octet's last digit.
+    EXPECT_EQ("1_.0.0.5", TextAt(address->PageLines(), 154));
+    EXPECT_EQ("Please Type in Server IP Address", TextAt(address->PageLines(), 90));
+    EXPECT_EQ("Press mouse to continue", TextAt(address->PageLines(), 366));
+    ExpectDrawnWhereListed(address, address->PageLines(), display);
+
+    // Every 20th frame turns the blink and repaints; the frames between leave the surface alone.
+    address->frameCount = 0;
+    MenuItem::forceRedraw = false;
+    SDL_Surface* s = BlankLike(display);
+    SDL_Surface* black = BlankLike(display);
+    SDL_Rect all = {0, 0, (Uint16)display->w, (Uint16)display->h};
+    for (int i = 1; i < 20; i++) address->DrawSelf(s);
+    EXPECT_EQ(0, DifferingPixels(s, black, all));
+    address->DrawSelf(s);
+    EXPECT_GT(DifferingPixels(s, black, all), 0);
+    EXPECT_TRUE(address->showDigit);
+    EXPECT_EQ("10.0.0.5", TextAt(address->PageLines(), 154));
+    // A typed digit shows as "_" until the next turn.
+    address->SetKey('7');
+    EXPECT_EQ("_.0.0.5", TextAt(address->PageLines(), 154));
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(black);
+}
+
+struct ConfirmCase {
+    const char* what;
+    int key; // 0: a click
+    bool stores;
+};
+
+class AddressConfirmTest : public TwoPlayerPagesTest, public testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(AddressConfirmTest, ReturnOrAClickStoresAndGoesOnEscapeKeepsTheOldAddress) {
+    ConfirmCase c = GetParam();
+    Build();
+    MenuItem::config->SetServerIP("8.8.4.4");
+    MenuItem* current = Enter(address);
+    for (int key : std::vector<int>{'1', '2', '7', DOT, '0', DOT, '0', DOT, '1'}) address->SetKey(key);
+    if (c.key == KEY_ESCAPE)
+        address->SendEscape();
+    else if (c.key)
+        address->SetKey(c.key);
+    else
+        Click(address, 500, 300);
+    MenuItem* target = c.stores ? (MenuItem*)guestPage : (MenuItem*)choice;
+    EXPECT_EQ(target, MenuItem::nextMenuItemObject);
+    EXPECT_TRUE(RunUntilIdleOn(&current, target, display));
+    if (c.stores) {
+        EXPECT_EQ("127.0.0.1", MenuItem::ipaddress);
+        EXPECT_EQ("127.000.000.001", MenuItem::config->GetServerIP());
+    } else {
+        EXPECT_EQ("008.008.004.004", MenuItem::config->GetServerIP());
+        // The typed octets stay for the next visit.
+        EXPECT_EQ("127.0.0.1", address->AddressText(false));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AddressConfirmTest,
+                         testing::Values(ConfirmCase{"Return", KEY_RETURN, true}, ConfirmCase{"click", 0, true},
+                                         ConfirmCase{"Escape", KEY_ESCAPE, false}));
+
+// ---- The two level pages ----
+
+TEST_F(TwoPlayerPagesTest, LevelPagesWriteTheirFiguresInPlace) {
+    Build();
+    loader->currentTwoPlayerLevel = 1;
+    struct PageCase {
+        MenuItem* page;
+        const char* blue;
+        const char* green;
+    } pages[2] = {
+        {hostPage, "(you) Blue  Player has 40 Trundlets", "      Green Player has 40 Trundlets "},
+        {guestPage, "      Blue  Player has 40 Trundlets ", "(you) Green Player has 40 Trundlets "},
+    };
+    for (const PageCase& c : pages) {
+        c.page->Init();
+        std::vector<PageLine> lines =
+            c.page == hostPage ? hostPage->PageLines() : guestPage->PageLines();
+        struct Expected {
+            int x, y;
+            FONT_COLOR colour;
+            POSITION position;
+            std::string text;
+        } expected[5] = {{1, 148, FONT_RED, POS_LEFT, "Level 2"},
+                         {180, 148, FONT_RED, POS_LEFT, "Round 2"},
+                         {10, 212, FONT_BLUE, POS_LEFT, c.blue},
+                         {10, 244, FONT_GREEN, POS_LEFT, c.green},
+                         {0, 276, FONT_BROWN, POS_CENTRE, "Release Rate 90"}};
+        ASSERT_EQ(5u, lines.size());
+        for (int i = 0; i < 5; i++) {
+            SCOPED_TRACE(expected[i].text);
+            EXPECT_EQ(expected[i].text, lines[i].text);
+            EXPECT_EQ(expected[i].y, lines[i].y);
+            EXPECT_EQ(expected[i].colour, lines[i].colour);
+            EXPECT_EQ(expected[i].position, lines[i].position);
+            if (expected[i].position == POS_LEFT) {
+                EXPECT_EQ(expected[i].x, lines[i].x);
+            }
+        }
+        ExpectDrawnWhereListed(c.page, lines, display);
+    }
+    EXPECT_EQ("Click Here to start", hostPage->BottomLine().text);
+    EXPECT_EQ("Press left button to start", guestPage->BottomLine().text);
+    EXPECT_EQ(366, hostPage->BottomLine().y);
+    EXPECT_EQ(366, guestPage->BottomLine().y);
+}
+
+struct StepCase {
+    const char* what;
+    int from;
+    int key; // 0: a click at (x, y)
+    int x, y;
+    int to;
+};
+
+class HostStepTest : public TwoPlayerPagesTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(HostStepTest, ArrowsAndButtonsStepThroughTheLevels) {
+    StepCase c = GetParam();
+    Build();
+    loader->currentTwoPlayerLevel = c.from;
+    Enter(hostPage);
+    if (c.key)
+        hostPage->SetKey(c.key);
+    else
+        Click(hostPage, c.x, c.y);
+    EXPECT_EQ(c.to, loader->currentTwoPlayerLevel);
+    EXPECT_EQ("Round " + std::to_string(c.to + 1), MenuItem::game->currentLevel->GetLevelName());
+    EXPECT_EQ(StatusPanel::TWO_PLAYER_SERVER, MenuItem::game->gameType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HostStepTest,
+                         testing::Values(StepCase{"right", 0, KEY_RIGHT, 0, 0, 1},
+                                         StepCase{"right on the last wraps", LEVELS - 1, KEY_RIGHT, 0, 0, 0},
+                                         StepCase{"left on the first wraps", 0, KEY_LEFT, 0, 0, LEVELS - 1},
+                                         StepCase{">", 1, 0, 600, 50, 2},
+                                         StepCase{"> on the last wraps", LEVELS - 1, 0, 600, 50, 0},
+                                         StepCase{"<", 2, 0, 40, 50, 1},
+                                         StepCase{"< on the first does nothing", 0, 0, 40, 50, 0}));
+
+TEST_F(TwoPlayerPagesTest, HostStartsWaitsStepsBackAndLeaves) {
+    Build();
+    MenuItem* current = Enter(hostPage);
+    // A click in the large area starts the wait: busy pointer, the link listens.
+    Click(hostPage, 320, 300);
+    EXPECT_TRUE(hostPage->waitingForClient);
+    EXPECT_TRUE(MenuItem::sleeping);
+    EXPECT_EQ("Waiting for client to connect...", hostPage->BottomLine().text);
+    EXPECT_TRUE(MenuItem::game->dataBuffer->open);
+    for (int i = 0; i < 5; i++) current = RunFrame(current, display, 320, 100, 0);
+    EXPECT_EQ(hostPage, current) << "no guest: the page polls and stays";
+    EXPECT_FALSE(hostPage->clientConnected);
+    // Starting again while waiting changes nothing.
+    hostPage->SetKey(KEY_RETURN);
+    EXPECT_TRUE(hostPage->waitingForClient);
+    EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject);
+    // A level change goes back to choosing, the socket stays open.
+    hostPage->SetKey(KEY_RIGHT);
+    EXPECT_FALSE(hostPage->waitingForClient);
+    EXPECT_FALSE(MenuItem::sleeping);
+    EXPECT_EQ("Click Here to start", hostPage->BottomLine().text);
+    EXPECT_TRUE(MenuItem::game->dataBuffer->open);
+    hostPage->SetKey(KEY_RETURN);
+    EXPECT_TRUE(hostPage->waitingForClient);
+    // Escape closes the link and goes back to the choice; the port is free again.
+    current = hostPage->SendEscape();
+    EXPECT_EQ(choice, MenuItem::nextMenuItemObject);
+    EXPECT_FALSE(MenuItem::game->dataBuffer->open);
+    int probe = twop::Listen(DataBuffer::port);
+    EXPECT_GE(probe, 0) << "the listening socket was left open";
+    twop::CloseSocket(probe);
+    EXPECT_TRUE(RunUntilIdleOn(&current, choice, display));
+}
+
+TEST_F(TwoPlayerPagesTest, EscapeDuringAFadeNeitherClosesNorLeaves) {
+    Build();
+    Enter(hostPage);
+    hostPage->SetKey(KEY_RETURN);
+    MenuItem::fadingIn = 100;
+    EXPECT_EQ(hostPage, hostPage->SendEscape());
+    EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject);
+    EXPECT_TRUE(MenuItem::game->dataBuffer->open);
+    guestPage->connectRequested = true;
+    EXPECT_EQ(guestPage, guestPage->SendEscape());
+    EXPECT_TRUE(guestPage->connectRequested);
+}
+
+TEST_F(TwoPlayerPagesTest, PortInUseShowsTheReasonAndThePageGoesOn) {
+    int holder = twop::Listen(DataBuffer::port);
+    ASSERT_GE(holder, 0) << "port " << DataBuffer::port << " is not free for this test";
+    Build();
+    MenuItem* current = Enter(hostPage);
+    hostPage->SetKey(KEY_RETURN);
+    EXPECT_FALSE(hostPage->waitingForClient);
+    EXPECT_FALSE(MenuItem::sleeping);
+    EXPECT_EQ("Click Here to start", hostPage->BottomLine().text);
+    ASSERT_FALSE(hostPage->startError.empty());
+    EXPECT_NE(std::string::npos, hostPage->startError.find(std::to_string(DataBuffer::port)));
+    std::vector<PageLine> lines = hostPage->PageLines();
+    lines.push_back(hostPage->BottomLine());
+    // The five level lines, the reason, the bottom line.
+    ASSERT_GT(lines.size(), 6u) << "the reason is not on the page";
+    for (size_t i = 5; i + 1 < lines.size(); i++) {
+        EXPECT_EQ(FONT_RED, lines[i].colour);
+        EXPECT_LE((int)lines[i].text.size() * FontRenderer::ADVANCE, 640) << lines[i].text;
+    }
+    ExpectNoOverlap(lines, 640);
+    ExpectDrawnWhereListed(hostPage, lines, display);
+    // The program goes on; once the port is free a new start listens.
+    for (int i = 0; i < 5; i++) current = RunFrame(current, display, 320, 100, 0);
+    EXPECT_EQ(hostPage, current);
+    twop::CloseSocket(holder);
+    hostPage->SetKey(KEY_RETURN);
+    EXPECT_TRUE(hostPage->waitingForClient);
+    EXPECT_TRUE(hostPage->startError.empty());
+    EXPECT_TRUE(MenuItem::game->dataBuffer->open);
+}
+
+struct GuestRequestCase {
+    const char* what;
+    int key; // 0: a click
+    bool requests;
+};
+
+class GuestRequestTest : public TwoPlayerPagesTest, public testing::WithParamInterface<GuestRequestCase> {};
+
+TEST_P(GuestRequestTest, ReturnSpaceOrAClickAskToConnect) {
+    GuestRequestCase c = GetParam();
+    Build();
+    Enter(guestPage);
+    if (c.key)
+        guestPage->SetKey(c.key);
+    else
+        Click(guestPage, 600, 50);
+    EXPECT_EQ(c.requests, guestPage->connectRequested);
+    EXPECT_EQ(c.requests ? "Trying to connect to server..." : "Press left button to start",
+              guestPage->BottomLine().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, GuestRequestTest,
+                         testing::Values(GuestRequestCase{"Return", KEY_RETURN, true},
+                                         GuestRequestCase{"Space", KEY_SPACE, true},
+                                         GuestRequestCase{"click", 0, true},
+                                         GuestRequestCase{"right arrow", KEY_RIGHT, false},
+                                         GuestRequestCase{"s", KEY_S, false}));
+
+// A host made of plain sockets: accepts one guest, reads its request byte
+// and answers `answer`.
+class FakeHost {
+public:
+    explicit FakeHost(int answerByte) : answer(answerByte) {}
+    ~FakeHost() {
+        if (worker.joinable()) worker.join();
+        twop::CloseSocket(peer);
+        twop::CloseSocket(listener);
+    }
+    bool Start() {
+        listener = twop::Listen(DataBuffer::port);
+        if (listener < 0) return false;
+        worker = std::thread([this] {
+            peer = twop::Accept(listener);
+            unsigned char request = 0;
+            if (peer < 0 || !twop::ReadExactly(peer, &request, 1, 5000)) return;
+            gotRequest = true;
+            unsigned char byte = (unsigned char)answer;
+            twop::WriteAll(peer, &byte, 1);
+        });
+        return true;
+    }
+    int answer;
+    int listener = -1, peer = -1;
+    std::atomic<bool> gotRequest{false};
+    std::thread worker;
+};
+
+TEST_F(TwoPlayerPagesTest, RefusedConnectionRetriesUntilAHostAnswers) {
+    Build();
+    MenuItem::ipaddress = "127.0.0.1";
+    MenuItem* current = Enter(guestPage);
+    guestPage->SetKey(KEY_RETURN);
+    // Nobody listens: every frame is one more refused attempt, the page waits on.
+    const int refusedFrames = 6;
+    for (int i = 0; i < refusedFrames; i++) current = RunFrame(current, display, 320, 100, 0);
+    EXPECT_EQ(guestPage, current);
+    EXPECT_TRUE(guestPage->connectRequested);
+    EXPECT_FALSE(guestPage->connected);
+    EXPECT_EQ("Trying to connect to server...", guestPage->BottomLine().text);
+    EXPECT_GE(guestPage->attempts, refusedFrames);
+
+    // The host comes up showing its third level; the guest loads that one, not its own.
+    FakeHost host(2);
+    ASSERT_TRUE(host.Start());
+    for (int i = 0; i < 2000 && !guestPage->connected; i++) {
+        current = RunFrame(current, display, 320, 100, 0);
+        SDL_Delay(1);
+    }
+    EXPECT_TRUE(guestPage->connected);
+    EXPECT_TRUE(host.gotRequest);
+    EXPECT_EQ(2, loader->currentTwoPlayerLevel);
+    EXPECT_EQ(std::string("Round 3"), MenuItem::game->currentLevel->GetLevelName());
+    EXPECT_EQ("Level 3", TextAt(guestPage->PageLines(), 148).substr(0, 7));
+    EXPECT_EQ(StatusPanel::TWO_PLAYER_CLIENT, MenuItem::game->gameType);
+    EXPECT_TRUE(RunUntilIdleOn(&current, guestPage->gameScreen, display));
+}
+
+TEST_F(TwoPlayerPagesTest, AnswerTheGuestDoesNotHaveLeavesItsOwnLevel) {
+    Build();
+    MenuItem::ipaddress = "127.0.0.1";
+    loader->currentTwoPlayerLevel = 1;
+    MenuItem* current = Enter(guestPage);
+    FakeHost host(LEVELS + 4);
+    ASSERT_TRUE(host.Start());
+    guestPage->SetKey(KEY_SPACE);
+    for (int i = 0; i < 2000 && !host.gotRequest; i++) {
+        current = RunFrame(current, display, 320, 100, 0);
+        SDL_Delay(1);
+    }
+    for (int i = 0; i < 3; i++) current = RunFrame(current, display, 320, 100, 0);
+    EXPECT_TRUE(host.gotRequest);
+    EXPECT_EQ(guestPage, current);
+    EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject);
+    EXPECT_FALSE(guestPage->connectRequested);
+    EXPECT_FALSE(guestPage->connected);
+    EXPECT_EQ("Press left button to start", guestPage->BottomLine().text);
+    EXPECT_EQ(1, loader->currentTwoPlayerLevel);
+    EXPECT_EQ(std::string("Round 2"), MenuItem::game->currentLevel->GetLevelName());
+    EXPECT_FALSE(MenuItem::game->dataBuffer->open);
+}
+
+TEST_F(TwoPlayerPagesTest, GuestEscapeWhileTryingStopsTheAttempts) {
+    Build();
+    MenuItem::ipaddress = "127.0.0.1";
+    MenuItem* current = Enter(guestPage);
+    guestPage->SetKey(KEY_RETURN);
+    current = RunFrame(current, display, 320, 100, 0);
+    int attempts = guestPage->attempts;
+    EXPECT_GT(attempts, 0);
+    current = guestPage->SendEscape();
+    EXPECT_EQ(choice, MenuItem::nextMenuItemObject);
+    EXPECT_FALSE(guestPage->connectRequested);
+    EXPECT_TRUE(RunUntilIdleOn(&current, choice, display));
+    EXPECT_EQ(attempts, guestPage->attempts) << "attempts went on during the fade-out";
+}
+
+// ---- The game screens ----
+
+class GameScreenPacingTest : public TwoPlayerPagesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GameScreenPacingTest, StepsEveryThirdFrameNeverDuringAFadeAndIgnoresEscape) {
+    bool host = GetParam();
+    Build();
+    MenuItem* page = host ? (MenuItem*)hostPage : (MenuItem*)guestPage;
+    TwoPlayerGameScreen* screen =
+        host ? (TwoPlayerGameScreen*)hostPage->gameScreen : (TwoPlayerGameScreen*)guestPage->gameScreen;
+    page->Init();
+    // Without a peer the exchange fails at once; the steps still run.
+    title->SetCurrentScreen(screen);
+    MenuItem* current = title;
+    int before = MenuItem::game->frameNumber;
+    while (!(current == screen && screen->scrlock())) current = RunFrame(current, display, 320, 100, 0);
+    EXPECT_EQ(before, MenuItem::game->frameNumber) << "a step ran during the fades";
+    std::vector<int> stepped;
+    for (int i = 0; i < 9; i++) {
+        int was = MenuItem::game->frameNumber;
+        current = RunFrame(current, display, 320, 100, 0);
+        if (MenuItem::game->frameNumber != was) stepped.push_back(i);
+    }
+    EXPECT_EQ(3u, stepped.size());
+    if (stepped.size() == 3u) {
+        EXPECT_EQ(3, stepped[1] - stepped[0]);
+        EXPECT_EQ(3, stepped[2] - stepped[1]);
+    }
+    // 's' keeps the pace, Escape changes nothing.
+    screen->SetKey(KEY_S);
+    EXPECT_EQ(screen, screen->SendEscape());
+    EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject);
+    int was = MenuItem::game->frameNumber;
+    for (int i = 0; i < 9; i++) current = RunFrame(current, display, 320, 100, 0);
+    EXPECT_EQ(was + 3, MenuItem::game->frameNumber);
+    EXPECT_EQ(screen, current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, GameScreenPacingTest, testing::Values(true, false));
+
+// ---- The round result page ----
+
+struct OutcomeCase {
+    const char* what;
+    StatusPanel::GameType side;
+    int blue, green;
+    bool peerLeft;
+    const char* outcome;
+    FONT_COLOR colour;
+};
+
+class ResultPageTest : public TwoPlayerPagesTest, public testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(ResultPageTest, CountsWinsAndTheVerdictStandInPlace) {
+    OutcomeCase c = GetParam();
+    Build();
+    Game* game = MenuItem::game;
+    bool host = c.side == StatusPanel::TWO_PLAYER_SERVER;
+    (host ? (MenuItem*)hostPage : (MenuItem*)guestPage)->Init();
+    MultiplayerGameOverScreen* page =
+        host ? hostPage->gameScreen->gameOverScreen : guestPage->gameScreen->gameOverScreen;
+    for (int i = 0; i < c.blue; i++) game->statusPanel->blueArrivals.push_back(StatusPanel::TWO_PLAYER_SERVER);
+    for (int i = 0; i < c.green; i++) game->statusPanel->greenArrivals.push_back(StatusPanel::TWO_PLAYER_CLIENT);
+    game->blueWins = 3;
+    game->greenWins = 12;
+    game->peerLeft = c.peerLeft;
+    loader->currentTwoPlayerLevel = LEVELS - 1;
+    page->Init();
+    EXPECT_EQ(0, loader->currentTwoPlayerLevel) << "after the last level the index returns to the first";
+
+    // The level page that follows resets the game while this page still
+    // darkens; the page keeps what it was told.
+    hostPage->Init();
+    std::vector<PageLine> lines = page->PageLines();
+    struct Expected {
+        int x, y;
+        FONT_COLOR colour;
+        std::string text;
+    };
+    std::vector<Expected> expected = {
+        {0, 0, FONT_RED, "All trundlets accounted for."},
+        {70, 64, FONT_BLUE, "Blue player rescued " + std::to_string(c.blue) + " Trundlets"},
+        {70, 96, FONT_GREEN, "Green player rescued " + std::to_string(c.green) + " Trundlets"},
+        {70, 160, FONT_BLUE, "Blue player has won 3 games"},
+        {70, 192, FONT_GREEN, "Green player has won 12 games"},
+        {0, 256, c.colour, c.outcome}};
+    if (c.peerLeft) expected.push_back({0, 304, FONT_RED, "The other player left the game."});
+    expected.push_back({0, 366, FONT_BROWN, "Press mouse button to continue"});
+    ASSERT_EQ(expected.size(), lines.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(expected[i].text, lines[i].text);
+        EXPECT_EQ(expected[i].y, lines[i].y);
+        EXPECT_EQ(expected[i].colour, lines[i].colour);
+        EXPECT_EQ(expected[i].x ? POS_LEFT : POS_CENTRE, lines[i].position);
+        if (expected[i].x) {
+            EXPECT_EQ(expected[i].x, lines[i].x);
+        }
+    }
+    ExpectNoOverlap(lines, 640);
+    ExpectDrawnWhereListed(page, lines, display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ResultPageTest,
+    testing::Values(
+        OutcomeCase{"draw at nothing", StatusPanel::TWO_PLAYER_SERVER, 0, 0, false,
+                    "You both lose. The round was a draw!", FONT_RED},
+        OutcomeCase{"draw on the guest", StatusPanel::TWO_PLAYER_CLIENT, 4, 4, false,
+                    "You both lose. The round was a draw!", FONT_RED},
+        OutcomeCase{"host won, host's page", StatusPanel::TWO_PLAYER_SERVER, 5, 2, false, "You won that round dude!",
+                    FONT_BLUE},
+        OutcomeCase{"host won, guest's page", StatusPanel::TWO_PLAYER_CLIENT, 5, 2, false,
+                    "You lost that round. Loser!", FONT_GREEN},
+        OutcomeCase{"guest won, guest's page", StatusPanel::TWO_PLAYER_CLIENT, 1, 6, false,
+                    "You won that round dude!", FONT_GREEN},
+        OutcomeCase{"guest won, host's page", StatusPanel::TWO_PLAYER_SERVER, 1, 6, false,
+                    "You lost that round. Loser!", FONT_BLUE},
+        OutcomeCase{"the guest left", StatusPanel::TWO_PLAYER_SERVER, 3, 0, true, "You won that round dude!",
+                    FONT_BLUE}));
+
+struct LeaveCase {
+    const char* what;
+    int key; // 0: a left click
+};
+
+class ResultLeaveTest : public TwoPlayerPagesTest, public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(ResultLeaveTest, LeadsBackToTheLevelPage) {
+    LeaveCase c = GetParam();
+    Build();
+    MultiplayerGameOverScreen* page = guestPage->gameScreen->gameOverScreen;
+    MenuItem* current = Enter(page);
+    if (c.key == KEY_ESCAPE)
+        current = page->SendEscape();
+    else if (c.key)
+        page->SetKey(c.key);
+    else
+        Click(page, 100, 100);
+    EXPECT_EQ((MenuItem*)guestPage, MenuItem::nextMenuItemObject);
+    EXPECT_TRUE(RunUntilIdleOn(&current, guestPage, display));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ResultLeaveTest,
+                         testing::Values(LeaveCase{"click", 0}, LeaveCase{"Return", KEY_RETURN},
+                                         LeaveCase{"Space", KEY_SPACE}, LeaveCase{"Escape", KEY_ESCAPE}));
+
+} // namespace
