@@ -232,8 +232,11 @@ std::string scratchFolder(const char* name)
 
 TEST(SoundTools, EffectsComeOutTheSameOnEveryRun)
 {
+    // A home folder never used before, as on a freshly set-up machine: the
+    // speech library's sound-server probe behaves differently there.
     std::string folder = scratchFolder("sfx");
-    std::string cmd = std::string("'") + TRUNDLETS_SFXGEN + "' '" + folder + "/data/sfx' > /dev/null";
+    ASSERT_EQ(0, system(("mkdir -p '" + folder + "/home'").c_str()));
+    std::string cmd = "HOME=\"$PWD/" + folder + "/home\" '" + TRUNDLETS_SFXGEN + "' '" + folder + "/data/sfx' > /dev/null";
     ASSERT_EQ(0, system(cmd.c_str()));
     for (const EffectCase& e : EFFECTS) {
         std::vector<unsigned char> built = readFile(e.file);
