@@ -28,12 +28,17 @@ static const Uint32 kWindowedToggleFlags = SDL_DOUBLEBUF | SDL_HWSURFACE;
 static const Uint32 kFullToggleFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSURFACE;
 static const int kLeftButton = SDL_BUTTON(SDL_BUTTON_LEFT);
 static const int kRightButton = SDL_BUTTON(SDL_BUTTON_RIGHT);
+static const int kLastMaskedButton = 8;    // the highest button a Uint8 mask holds
 
 // A logout, a shutdown, Ctrl-C or a closed terminal: the loop saves and ends
 // at its next turn. A second signal ends the program at once, for a loop
 // that no longer turns.
 static volatile sig_atomic_t closeSignal = 0;
+#ifdef _WIN32
+static const int kCloseSignals[] = {SIGTERM, SIGINT};
+#else
 static const int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
+#endif
 
 static void OnCloseSignal(int number)
 {
@@ -167,6 +172,10 @@ void MainForm::ToggleFullScreen()
 
 void MainForm::CatchCloseSignals()
 {
+#ifdef _WIN32
+    for (int number : kCloseSignals)
+        signal(number, OnCloseSignal);
+#else
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_handler = OnCloseSignal;
@@ -176,6 +185,7 @@ void MainForm::CatchCloseSignals()
     action.sa_flags = 0;
     for (int number : kCloseSignals)
         sigaction(number, &action, nullptr);
+#endif
 }
 
 void MainForm::SaveAndQuit()
@@ -198,7 +208,9 @@ void MainForm::handle_sdl_events()
             puts("(MainForm) the window was closed");
             SaveAndQuit();
         } else if (event.type == SDL_MOUSEBUTTONDOWN) {
-            pressedInQueue |= SDL_BUTTON(event.button.button);
+            int button = event.button.button;
+            if (button >= SDL_BUTTON_LEFT && button <= kLastMaskedButton)
+                pressedInQueue |= (Uint8)SDL_BUTTON(button);
         } else if (event.type == SDL_MOUSEBUTTONUP) {
             // A release seen makes the next press a new click, even one
             // that comes in this same frame.
