@@ -31,8 +31,8 @@ static const int kRightButton = SDL_BUTTON(SDL_BUTTON_RIGHT);
 static const int kLastMaskedButton = 8;    // the highest button a Uint8 mask holds
 
 // A logout, a shutdown, Ctrl-C or a closed terminal: the loop saves and ends
-// at its next turn. A second signal ends the program at once, for a loop
-// that no longer turns.
+// at its next turn. Signals may come in pairs (a logout sends SIGTERM and
+// SIGHUP together); the first one is kept.
 static volatile sig_atomic_t closeSignal = 0;
 #ifdef _WIN32
 static const int kCloseSignals[] = {SIGTERM, SIGINT};
@@ -42,12 +42,8 @@ static const int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 static void OnCloseSignal(int number)
 {
-    if (closeSignal) {
-        signal(number, SIG_DFL);
-        raise(number);
-        return;
-    }
-    closeSignal = number;
+    if (!closeSignal)
+        closeSignal = number;
 }
 
 MainForm::MainForm(int, int, bool, bool sound, int)

@@ -42,6 +42,7 @@ struct CloseCase {
     Screen screen;    // current when the loop starts; RESULT_PAGE: the level was won and the loop shows the result
     Ending ending;
     int signal;       // with SEND_SIGNAL
+    int thenSignal;   // sent right after the first, as a logout does; 0 none
 };
 
 std::string ReadText(const std::string& path)
@@ -133,15 +134,16 @@ bool WaitForChild(pid_t child, int* status)
 TEST(Closing, CloseRequestsAndSignalsSaveTheProgressFromAnyScreenAndEndWithStatusZero)
 {
     const CloseCase cases[] = {
-        {"SIGTERM after a win, on the result page", RESULT_PAGE, SEND_SIGNAL, SIGTERM},
-        {"the window's close request after a win", RESULT_PAGE, PUSH_QUIT_EVENT, 0},
-        {"SIGKILL after a win: the result page had saved it", RESULT_PAGE, SEND_SIGNAL, SIGKILL},
-        {"SIGTERM during a level in play", IN_PLAY, SEND_SIGNAL, SIGTERM},
-        {"SIGINT during a level in play", IN_PLAY, SEND_SIGNAL, SIGINT},
-        {"the window's close request during a level in play", IN_PLAY, PUSH_QUIT_EVENT, 0},
-        {"SIGHUP on the level page", LEVEL_PAGE, SEND_SIGNAL, SIGHUP},
-        {"SIGTERM on the title", TITLE, SEND_SIGNAL, SIGTERM},
-        {"the window's close request on the title", TITLE, PUSH_QUIT_EVENT, 0},
+        {"SIGTERM after a win, on the result page", RESULT_PAGE, SEND_SIGNAL, SIGTERM, 0},
+        {"the window's close request after a win", RESULT_PAGE, PUSH_QUIT_EVENT, 0, 0},
+        {"SIGKILL after a win: the result page had saved it", RESULT_PAGE, SEND_SIGNAL, SIGKILL, 0},
+        {"SIGTERM during a level in play", IN_PLAY, SEND_SIGNAL, SIGTERM, 0},
+        {"SIGINT during a level in play", IN_PLAY, SEND_SIGNAL, SIGINT, 0},
+        {"the window's close request during a level in play", IN_PLAY, PUSH_QUIT_EVENT, 0, 0},
+        {"SIGHUP on the level page", LEVEL_PAGE, SEND_SIGNAL, SIGHUP, 0},
+        {"a logout: SIGTERM and SIGHUP at once during a level", IN_PLAY, SEND_SIGNAL, SIGTERM, SIGHUP},
+        {"SIGTERM on the title", TITLE, SEND_SIGNAL, SIGTERM, 0},
+        {"the window's close request on the title", TITLE, PUSH_QUIT_EVENT, 0, 0},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +179,7 @@ TEST(Closing, CloseRequestsAndSignalsSaveTheProgressFromAnyScreenAndEndWithStatu
         if (c.ending == SEND_SIGNAL) {
             usleep(kRunningMs * 1000);
             kill(child, c.signal);
+            if (c.thenSignal) kill(child, c.thenSignal);
         }
         ASSERT_TRUE(WaitForChild(child, &status)) << "the program did not end";
         if (c.signal == SIGKILL) {
