@@ -1,19 +1,23 @@
-// Reads and writes the save file. Writing goes through a temporary file in
-// the same folder that is renamed over the old save, so an interrupted or
-// failed write never costs the player the progress already saved.
+// Reads and writes the save file. Writing goes through a temporary file of
+// its own name in the same folder that is renamed over the old save, so an
+// interrupted or failed write never costs the player the progress already
+// saved; a save that is a symbolic link is written where the link points.
 #include "catalogue/Configuration.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char* const SAVE_NAME = ".TSDLSave";
-const char* const TEMP_SUFFIX = ".tmp";
+// mkstemp fills in the six X's with a name no other file has.
+const char* const TEMP_SUFFIX = ".XXXXXX";
 const char* const DEFAULT_ADDRESS = "000.000.000.000";
 const char* const SECTION_END = "--";
 // Profile paths longer than this are not trusted.
@@ -22,6 +26,9 @@ const size_t MAX_PROFILE_PATH = 255;
 const int LINE_BUFFER = 200;
 const size_t ADDRESS_PARTS = 4;
 const size_t ADDRESS_PART_WIDTH = 3;
+// Links followed from the save's path to the file itself; more is a loop.
+const int MAX_LINKS = 40;
+const mode_t NEW_FILE_MODE = 0666; // before the umask, as fopen would make it
 
 // The folder named by an environment variable, when it names one we can use.
 bool ProfileFolder(const char* variable, std::string& folder) {
@@ -38,17 +45,125 @@ void StripLineEnd(char* line) {
         line[--n] = '\0';
 }
 
-// atoi's reading, without its undefined behaviour on overflow.
-int ToInt(const char* text) {
-    long value = strtol(text, NULL, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return (int)value;
+// A level code line: a decimal number, optionally signed, and nothing else.
+// Numbers beyond an int are held at its limits.
+bool ReadCode(const char* text, int* code) {
+    char* end = NULL;
+    long value = strtol(text, &end, 10);
+    if (end == text || *end != '\0') return false;
+    if (value > INT_MAX) value = INT_MAX;
+    if (value < INT_MIN) value = INT_MIN;
+    *code = (int)value;
+    return true;
+}
+
+// The file a path finally names, following symbolic links, dangling ones too.
+std::string FollowLinks(const std::string& path) {
+    std::string at = path;
+    for (int i = 0; i < MAX_LINKS; i++) {
+        struct stat st;
+        if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        char target[PATH_MAX];
+        ssize_t n = readlink(at.c_str(), target, sizeof target - 1);
+        if (n <= 0) return at;
+        target[n] = '\0';
+        std::string next = target;
+        size_t slash = at.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos) next = at.substr(0, slash + 1) + next;
+        at = next;
+    }
+    return at;
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += (size_t)n;
+    }
+    return true;
+}
+
+std::string Reason(const char* what, const std::string& path) {
+    return std::string(what) + " " + path + ": " + strerror(errno);
+}
+
+// The new save is written whole beside the old one, then takes its place.
+// `started` is false when no file could be made in the folder at all.
+bool ReplaceFile(const std::string& target, const std::string& text, bool* started, std::string* fault) {
+    std::string temp = target + TEMP_SUFFIX;
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    *started = fd >= 0;
+    if (fd < 0) {
+        *fault = Reason("cannot make a new file in", FolderOf(target));
+        return false;
+    }
+    temp = name.data();
+    // mkstemp makes the file for its owner alone; the save keeps the
+    // permissions it had, or gets those of any new file.
+    struct stat st;
+    mode_t mode;
+    if (stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = NEW_FILE_MODE & ~mask;
+    }
+    fchmod(fd, mode);
+    bool written = WriteAll(fd, text) && fsync(fd) == 0;
+    if (!written) *fault = Reason("cannot write", temp);
+    if (close(fd) != 0 && written) {
+        written = false;
+        *fault = Reason("cannot write", temp);
+    }
+    if (written && rename(temp.c_str(), target.c_str()) != 0) {
+        written = false;
+        *fault = Reason("cannot replace", target);
+    }
+    if (!written) {
+        unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk only with its folder.
+    int folder = open(FolderOf(target).c_str(), O_RDONLY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
+}
+
+// Where the folder takes no new file but the save itself may be written.
+bool WriteInPlace(const std::string& target, const std::string& text, std::string* fault) {
+    int fd = open(target.c_str(), O_WRONLY);
+    if (fd < 0) {
+        *fault += "; " + Reason("cannot open", target);
+        return false;
+    }
+    bool written = WriteAll(fd, text) && ftruncate(fd, (off_t)text.size()) == 0 && fsync(fd) == 0;
+    if (!written) *fault += "; " + Reason("cannot write", target);
+    if (close(fd) != 0 && written) {
+        written = false;
+        *fault += "; " + Reason("cannot write", target);
+    }
+    return written;
 }
 
 } // namespace
 
-Configuration::Configuration() : serverIP(DEFAULT_ADDRESS), reservedValue(0) {
+Configuration::Configuration() : serverIP(DEFAULT_ADDRESS), reservedValue(0), indexedCount(0) {
     // Windows names the profile folder USERPROFILE; elsewhere it is HOME.
     // Without either the working directory keeps the save, never the root of
     // the file system, which a player cannot write.
@@ -68,11 +183,20 @@ int Configuration::Load() {
     if (!file) return 1;
 
     char line[LINE_BUFFER];
+    int lineNumber = 0;
     while (fgets(line, sizeof line, file)) {
+        lineNumber++;
         StripLineEnd(line);
         if (strcmp(line, SECTION_END) == 0) break;
-        levelsDone.push_back(ToInt(line));
+        int code = 0;
+        if (!ReadCode(line, &code)) {
+            printf("(Configuration) line %d of %s is not a level code; skipped\n", lineNumber, filename.c_str());
+            continue;
+        }
+        levelsDone.push_back(code);
+        doneCodes.insert(code);
     }
+    indexedCount = levelsDone.size();
     if (fgets(line, sizeof line, file)) {
         StripLineEnd(line);
         serverIP = line;
@@ -84,48 +208,48 @@ int Configuration::Load() {
 
 int Configuration::Save() {
     printf("Saving: Filepath: %s\n", filename.c_str());
-    std::string temp = filename + TEMP_SUFFIX;
-    FILE* file = fopen(temp.c_str(), "w");
     printf("levels done %d\n", (int)levelsDone.size());
-    if (!file) {
-        printf("(Configuration) could not write %s: %s\n", temp.c_str(), strerror(errno));
-        return 1;
+    std::string text;
+    char number[16];
+    for (size_t i = 0; i < levelsDone.size(); i++) {
+        snprintf(number, sizeof number, "%d\n", levelsDone[i]);
+        text += number;
     }
+    text += std::string(SECTION_END) + "\n" + serverIP + "\n";
+    snprintf(number, sizeof number, "%d\n", reservedValue);
+    text += number;
 
-    for (size_t i = 0; i < levelsDone.size(); i++) fprintf(file, "%d\n", levelsDone[i]);
-    fprintf(file, "%s\n", SECTION_END);
-    fprintf(file, "%s\n", serverIP.c_str());
-    fprintf(file, "%d\n", reservedValue);
-
-    // Only a save that reached the disk whole may replace the old one.
-    bool written = !ferror(file) && fflush(file) == 0 && fsync(fileno(file)) == 0;
-    int savedErrno = errno;
-    if (fclose(file) != 0 && written) {
-        written = false;
-        savedErrno = errno;
-    }
-    if (!written) {
-        printf("(Configuration) could not write %s: %s\n", temp.c_str(), strerror(savedErrno));
-        remove(temp.c_str());
-        return 1;
-    }
-    if (rename(temp.c_str(), filename.c_str()) != 0) {
-        printf("(Configuration) could not replace %s: %s\n", filename.c_str(), strerror(errno));
-        remove(temp.c_str());
-    }
+    std::string target = FollowLinks(filename);
+    std::string fault;
+    bool started = false;
+    if (ReplaceFile(target, text, &started, &fault)) return 1;
+    if (!started && WriteInPlace(target, text, &fault)) return 1;
+    // The player must learn that progress was not kept, wherever the
+    // standard output goes.
+    printf("(Configuration) progress not saved: %s\n", fault.c_str());
+    fflush(stdout);
+    fprintf(stderr, "(Configuration) progress not saved: %s\n", fault.c_str());
     return 1;
 }
 
+void Configuration::IndexLevelsDone() {
+    doneCodes.clear();
+    doneCodes.insert(levelsDone.begin(), levelsDone.end());
+    indexedCount = levelsDone.size();
+}
+
 bool Configuration::GetLevelComplete(int code) {
-    for (size_t i = 0; i < levelsDone.size(); i++)
-        if (levelsDone[i] == code) return true;
-    return false;
+    // The list may also be set directly; a change of its length re-indexes it.
+    if (indexedCount != levelsDone.size()) IndexLevelsDone();
+    return doneCodes.count(code) != 0;
 }
 
 void Configuration::SetLevelComplete(int code) {
     if (GetLevelComplete(code)) return;
     printf("Completed level %d\n", code);
     levelsDone.push_back(code);
+    doneCodes.insert(code);
+    indexedCount = levelsDone.size();
     printf("Total levels done so far %d\n", (int)levelsDone.size());
 }
 

@@ -4,6 +4,7 @@
 #define CATALOGUE_CONFIGURATION_H
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Configuration {
@@ -12,6 +13,8 @@ public:
     std::vector<int> levelsDone; // completed level codes, load order then completion order
     std::string serverIP;        // address text as typed or loaded
     int reservedValue;           // fourth section of the save file, always 0
+    std::unordered_set<int> doneCodes; // the codes of levelsDone, for look-ups
+    size_t indexedCount;         // length of levelsDone when doneCodes was last brought up to date
 
     Configuration();
 
@@ -21,6 +24,9 @@ public:
     void SetLevelComplete(int code);
     void SetServerIP(std::string address);
     std::string GetServerIP();
+
+private:
+    void IndexLevelsDone();
 };
 
 // Cuts text at every separator; a text without one gives no pieces at all.

@@ -126,6 +126,7 @@ Game::Game(int viewW, int viewH, int frameRate, int z, bool soundOn, int)
     inspectMode = false;
     statusPanel->HideSelection(false);
     superMode = false;
+    levelLoaded = false;
 
     // Everything else gets a defined value here; Init sets it for play.
     timeRemaining = 0;
@@ -187,6 +188,9 @@ void Game::LoadLevel(LevelLoader* loader)
         return;
     puts("(Game) currentLevel is Not Null at least");
     currentLevel->LoadLevel(loader->GetLevel());
+    // A level that failed to load is left empty: nobody to save, so it must
+    // never count as won (the headless runner judges it the same way).
+    levelLoaded = currentLevel->GetNumTrundlets() > 0;
     puts("(Game) Creating overview image next:");
     statusPanel->CreateOverviewImage(currentLevel->GetBackground());
     // The previous level's music is released before the next one is loaded.
@@ -200,6 +204,7 @@ void Game::Load2PlayerLevel(LevelLoader* loader)
     if (currentLevel == NULL || loader == NULL)
         return;
     currentLevel->LoadLevel(loader->GetTwoPlayerLevel(0));
+    levelLoaded = currentLevel->GetNumTrundlets() > 0;
     levelHack = loader->Get2PlayerLevelHack();
     if (levelHack != NULL && levelHack->swapFlags)
         currentLevel->SwapFlags();
@@ -303,7 +308,7 @@ unsigned int Game::TrundletsNeededPercent()
 bool Game::WasGameWon()
 {
     if (gameType == StatusPanel::ONE_PLAYER)
-        return savedCount >= (unsigned int)currentLevel->GetTrundletsToBeSaved();
+        return levelLoaded && savedCount >= (unsigned int)currentLevel->GetTrundletsToBeSaved();
     int blue = BlueHome();
     int green = GreenHome();
     if (blue == green)

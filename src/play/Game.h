@@ -42,6 +42,7 @@ public:
     int zoom;                           // terrain pixels per level pixel
     bool inspectMode;                   // a clicked trundlet stays picked
     bool superMode;                     // the super-speed level is being played
+    bool levelLoaded;                   // the last level load gave a level that releases trundlets
     Trundlet* trundlets[SLOT_COUNT];    // owned; a slot is free while its state is 0
     DataBuffer* dataBuffer;             // owned; replaced by a fresh one after every round
     GraphicsUtility* utility;           // the shared drawing helper; not owned

@@ -88,9 +88,16 @@ void SpriteStore::SetAnimations(const char* sheetFile)
     if (sheet) SDL_FreeSurface(sheet);
     if (sheetSwapped) SDL_FreeSurface(sheetSwapped);
     sheet = requirePicture(utility->load_image(sheetFile, true), sheetFile);
-    if (sheet->w < MIN_SHEET_W || sheet->h < MIN_SHEET_H)
+    // Frames and terrain masks cut from outside the sheet come out empty: a
+    // basher would cut nothing and a winning solution lose, so such a sheet
+    // is refused as a missing one is.
+    if (sheet->w < MIN_SHEET_W || sheet->h < MIN_SHEET_H) {
         printf("(SpriteStore) %s is %d by %d, smaller than the %d by %d its frames need\n", sheetFile, sheet->w,
                sheet->h, MIN_SHEET_W, MIN_SHEET_H);
+        SDL_FreeSurface(sheet);
+        sheet = 0;
+        requirePicture(sheet, sheetFile);
+    }
     Uint32 green = SDL_MapRGB(sheet->format, GREEN_R, GREEN_G, GREEN_B);
     Uint32 blue = SDL_MapRGB(sheet->format, BLUE_R, BLUE_G, BLUE_B);
     sheetSwapped = requirePicture(utility->load_image_swap(sheetFile, blue, green), sheetFile);

@@ -3,8 +3,12 @@
 #include "screens/MainForm.h"
 
 #include <SDL_mixer.h>
+#include <signal.h>
 #include <stdio.h>
+#include <string.h>
 
+#include "catalogue/Configuration.h"
+#include "play/Game.h"
 #include "screens/MenuItem.h"
 #include "screens/TitleScreenMenu.h"
 #include "world/Timer.h"
@@ -22,10 +26,29 @@ static const int kKeyF11 = 292;
 static const int kThreadLoops = 9999;
 static const Uint32 kWindowedToggleFlags = SDL_DOUBLEBUF | SDL_HWSURFACE;
 static const Uint32 kFullToggleFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSURFACE;
+static const int kLeftButton = SDL_BUTTON(SDL_BUTTON_LEFT);
+static const int kRightButton = SDL_BUTTON(SDL_BUTTON_RIGHT);
+static const int kLastMaskedButton = 8;    // the highest button a Uint8 mask holds
+
+// A logout, a shutdown, Ctrl-C or a closed terminal: the loop saves and ends
+// at its next turn. Signals may come in pairs (a logout sends SIGTERM and
+// SIGHUP together); the first one is kept.
+static volatile sig_atomic_t closeSignal = 0;
+#ifdef _WIN32
+static const int kCloseSignals[] = {SIGTERM, SIGINT};
+#else
+static const int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
+#endif
+
+static void OnCloseSignal(int number)
+{
+    if (!closeSignal)
+        closeSignal = number;
+}
 
 MainForm::MainForm(int, int, bool, bool sound, int)
     : soundOn(sound), quit(false), fullScreen(false), bpp(0), screen(nullptr),
-      currentScreen(nullptr), width(0), height(0)
+      currentScreen(nullptr), width(0), height(0), closeRequested(false), pressedInQueue(0)
 {
 }
 
@@ -42,6 +65,9 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
         puts("SDL failed to initilise :-(");
         return false;
     }
+    // After SDL_Init, whose own handlers only queue a quit request for
+    // two of the three.
+    CatchCloseSignals();
     screen = SDL_SetVideoMode(width, height, bpp, fullScreen ? SDL_FULLSCREEN : 0);
     if (soundOn) {
         SDL_InitSubSystem(SDL_INIT_AUDIO);
@@ -78,20 +104,28 @@ int MainForm::MainLoop()
         puts("strange, gameMennu is NULL?");
     while (!quit && currentScreen) {
         handle_sdl_events();
+        if (closeSignal && !closeRequested) {
+            printf("(MainForm) signal %d: closing\n", (int)closeSignal);
+            SaveAndQuit();
+        }
+        if (closeRequested)
+            break;
         if (!currentScreen) {
             quit = true;
             break;
         }
         int x = 0;
         int y = 0;
-        Uint8 buttons = SDL_GetMouseState(&x, &y);
+        // A press released again before this read still counts as held in
+        // this frame, so a tap is never lost.
+        Uint8 buttons = SDL_GetMouseState(&x, &y) | pressedInQueue;
         // The screens get the position as read; the warp only brings the
         // pointer back for the next frame.
         if (x > width)
             SDL_WarpMouse((Uint16)width, (Uint16)y);
         if (y > height)
             SDL_WarpMouse((Uint16)x, (Uint16)height);
-        currentScreen = currentScreen->SetMouse(x, y, buttons & 1, buttons & 4);
+        currentScreen = currentScreen->SetMouse(x, y, buttons & kLeftButton, buttons & kRightButton);
         currentScreen->Draw(screen);
         SDL_Flip(screen);
         // Restarting before the sleep makes each reading include the previous
@@ -102,7 +136,11 @@ int MainForm::MainLoop()
             SDL_Delay(kFrameBudgetMs - elapsed);
     }
     puts("we're out of the loop now");
-    delete currentScreen;
+    // The root owns the screen graph; a close request may come on any screen.
+    MenuItem* root = currentScreen;
+    while (root && root->previous)
+        root = root->previous;
+    delete root;
     currentScreen = nullptr;
     if (soundOn) {
         puts("trying to close audio");
@@ -128,10 +166,53 @@ void MainForm::ToggleFullScreen()
     SDL_WarpMouse((Uint16)(width / 4), (Uint16)(height / 4));
 }
 
+void MainForm::CatchCloseSignals()
+{
+#ifdef _WIN32
+    for (int number : kCloseSignals)
+        signal(number, OnCloseSignal);
+#else
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = OnCloseSignal;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a call blocked on the link returns, so the loop gets
+    // its turn to close.
+    action.sa_flags = 0;
+    for (int number : kCloseSignals)
+        sigaction(number, &action, nullptr);
+#endif
+}
+
+void MainForm::SaveAndQuit()
+{
+    if (closeRequested)
+        return;
+    closeRequested = true;
+    quit = true;
+    if (MenuItem::game)
+        MenuItem::game->CloseConnection();
+    if (MenuItem::config)
+        MenuItem::config->Save();
+}
+
 void MainForm::handle_sdl_events()
 {
-    while (currentScreen && SDL_PollEvent(&event) == 1) {
-        if (event.type == SDL_KEYDOWN) {
+    pressedInQueue = 0;
+    while (currentScreen && !closeRequested && SDL_PollEvent(&event) == 1) {
+        if (event.type == SDL_QUIT) {
+            puts("(MainForm) the window was closed");
+            SaveAndQuit();
+        } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            int button = event.button.button;
+            if (button >= SDL_BUTTON_LEFT && button <= kLastMaskedButton)
+                pressedInQueue |= (Uint8)SDL_BUTTON(button);
+        } else if (event.type == SDL_MOUSEBUTTONUP) {
+            // A release seen makes the next press a new click, even one
+            // that comes in this same frame.
+            if (event.button.button == SDL_BUTTON_LEFT)
+                MenuItem::leftButtonDown = false;
+        } else if (event.type == SDL_KEYDOWN) {
             int key = (int)event.key.keysym.sym;
             currentScreen->SetKey(key);
             currentScreen->KeyDown(key);
@@ -145,7 +226,7 @@ void MainForm::handle_sdl_events()
         } else if (event.type == SDL_KEYUP) {
             currentScreen->KeyUp((int)event.key.keysym.sym);
         }
-        // Everything else, the window's close request included, is dropped.
+        // Everything else is dropped; the pointer's position is read once a frame.
     }
 }
 

@@ -18,6 +18,8 @@ public:
     MenuItem* currentScreen; // owns the screen graph through the root
     int width;              // window pixels
     int height;             // window pixels
+    bool closeRequested;    // the window's close button or a signal asked the program to end
+    Uint8 pressedInQueue;   // SDL_BUTTON masks of the presses met in this frame's events
 
     MainForm(int width, int height, bool fullScreen, bool sound, int buffer);
     ~MainForm();
@@ -29,8 +31,13 @@ public:
     int my_thread();
     static int StaticThreadProcMy_thread(void* form);
 
+    // Ends the run as leaving the title does, from whatever screen is
+    // current: the link is closed and the progress saved.
+    void SaveAndQuit();
+
 private:
     void ToggleFullScreen();
+    void CatchCloseSignals();
 };
 
 #endif

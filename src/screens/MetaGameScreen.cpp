@@ -34,14 +34,10 @@ void MetaGameScreen::KeyDown(int key) {
         inspectKeyDown = true;
 }
 
-void MetaGameScreen::KeyUp(int key) {
-    if (key == KEY_LEFT_ARROW)
-        leftKeyDown = false;
-    else if (key == KEY_RIGHT_ARROW)
-        rightKeyDown = false;
-    else if (key == KEY_INSPECT)
-        inspectKeyDown = false;
-}
+// A release takes back no press: a key tapped and let go before the frame
+// that applies it still acts once, and DoKeyPresses clears each flag as it
+// applies it.
+void MetaGameScreen::KeyUp(int) {}
 
 void MetaGameScreen::DoKeyPresses() {
     if (!game) return;

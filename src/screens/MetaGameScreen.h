@@ -1,4 +1,4 @@
-// Common base of the game screens: held arrow keys and 't' turned into panel
+// Common base of the game screens: pressed arrow keys and 't' turned into panel
 // and inspect commands, the game's cursor as the pointer, and the number of
 // display frames a game screen waits between two game steps.
 #ifndef SCREENS_METAGAMESCREEN_H

@@ -46,7 +46,12 @@ void OnePlayerGameOver::Init() {
         timeLeft = game->timeRemaining;
         // Decided on counts, not on the truncated percentages shown.
         if (game->WasGameWon() && levelLoader) {
-            if (config) config->SetLevelComplete(levelLoader->CurrentLevelCode());
+            // Written at once: a crash or a power cut later in the run must
+            // not cost the player this level.
+            if (config) {
+                config->SetLevelComplete(levelLoader->CurrentLevelCode());
+                config->Save();
+            }
             levelLoader->NextLevel();
         }
     }

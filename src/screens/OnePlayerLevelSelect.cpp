@@ -52,6 +52,8 @@ const int KEY_RIGHT = 275;
 const int KEY_LEFT = 276;
 
 const char* const STAMP_PICTURE = "data/graphics/completed.png";
+const char* const CONTINUE_TEXT = "Click here to continue";
+const char* const NOT_LOADED_TEXT = "This level could not be loaded";
 
 int StampDraw() { return Random::Next() % STAMP_JITTER; }
 
@@ -158,7 +160,8 @@ void OnePlayerLevelSelect::DrawSelf(SDL_Surface* surface) {
         utility->apply_surface(stampx, stampy, completedStamp, surface, nullptr);
 
     if (fontRenderer)
-        fontRenderer->RenderString(surface, "Click here to continue", 0, CONTINUE_Y, FONT_BLUE, POS_CENTRE);
+        fontRenderer->RenderString(surface, Playable() ? CONTINUE_TEXT : NOT_LOADED_TEXT, 0, CONTINUE_Y,
+                                   Playable() ? FONT_BLUE : FONT_RED, POS_CENTRE);
     forceRedraw = false;
 }
 
@@ -166,7 +169,7 @@ void OnePlayerLevelSelect::HandleKey(int key) {
     switch (key) {
     case KEY_RETURN:
     case KEY_SPACE:
-        SetCurrentScreen(gameScreen);
+        OnGoForward();
         break;
     case KEY_RIGHT:
         NextLevel();
@@ -191,4 +194,10 @@ void OnePlayerLevelSelect::HandleKey(int key) {
 
 void OnePlayerLevelSelect::HandleMouse(int, int, long, long) {}
 
-void OnePlayerLevelSelect::OnGoForward() { SetCurrentScreen(gameScreen); }
+// A level that did not load is not started: there is nothing to play, and
+// nothing on it may count as won.
+bool OnePlayerLevelSelect::Playable() { return game && game->levelLoaded; }
+
+void OnePlayerLevelSelect::OnGoForward() {
+    if (Playable()) SetCurrentScreen(gameScreen);
+}

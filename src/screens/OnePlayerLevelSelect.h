@@ -34,6 +34,7 @@ public:
     void HandleKey(int key) override;
     void HandleMouse(int x, int y, long left, long right) override;
     void OnGoForward() override;
+    bool Playable();
 
     void SetLevelInformation(std::string name, int trundlets, int percent, int rate, int minutes, std::string rating);
 };

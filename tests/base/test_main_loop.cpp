@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/PushedEvents.h"
 #include "screens/MainForm.h"
 #include "screens/MenuItem.h"
 #include "screens/main.h"
@@ -27,19 +28,6 @@ std::vector<int> keysDown;
 std::vector<int> keysUp;
 bool destroyed = false;
 
-void PushKey(SDLKey key, Uint8 type)
-{
-    SDL_Event e;
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = KMOD_NONE;
-    e.key.keysym.unicode = 0;
-    e.key.keysym.scancode = 0;
-    SDL_PushEvent(&e);
-}
-
 // A root screen that presses keys itself once a few frames have been drawn.
 class ScriptedRoot : public MenuItem {
 public:
@@ -54,9 +42,6 @@ public:
         if (framesDrawn == 2) {
             PushKey(SDLK_a, SDL_KEYDOWN);
             PushKey(SDLK_a, SDL_KEYUP);
-            SDL_Event quitEvent;
-            quitEvent.type = SDL_QUIT; // closing the window is ignored
-            SDL_PushEvent(&quitEvent);
         }
         if (framesDrawn == kFramesBeforeEscape)
             PushKey(SDLK_ESCAPE, SDL_KEYDOWN);

@@ -4,8 +4,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,6 +61,13 @@ protected:
     ScopedEnv profile{"USERPROFILE", dir.path.c_str()};
 
     std::string SavePath() { return dir / kSaveName; }
+
+    std::vector<std::string> FolderEntries() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     Configuration* Quiet() {
         testing::internal::CaptureStdout();
@@ -124,15 +135,15 @@ TEST_F(ConfigurationFile, LoadsOddFiles) {
         {"duplicates and a fourth line", "5\n5\n--\n10.0.0.1\n7\n", {5, 5}, "10.0.0.1"},
         {"no section line", "1\n2\n3\n", {1, 2, 3}, def},
         {"trailing spaces and tab", "7  \t\n--\nhost \t\n", {7}, "host"},
-        {"spaces only before the section line", "   \n--\n", {0}, def},
+        {"spaces only before the section line", "   \n--\n", {}, def},
         {"empty address line", "--\n\n0\n", {}, ""},
-        {"not numbers", "abc\n12x\n -4\n+8\n--\n", {0, 12, -4, 8}, def},
+        {"not numbers", "abc\n12x\n -4\n+8\n-\n\n--\n", {-4, 8}, def},
         {"empty file", "", {}, def},
         {"CR LF endings", "3\r\n--\r\n1.2.3.4\r\n0\r\n", {3}, "1.2.3.4"},
         {"no final line end", "9\n--\n1.1.1.1", {9}, "1.1.1.1"},
         {"line longer than one read", "1" + std::string(198, ' ') + "23\n--\n", {1, 23}, def},
         {"number too large for an int", "99999999999\n-99999999999\n--\n", {2147483647, -2147483647 - 1}, def},
-        {"spaces around the section line", " --\n4\n", {0, 4}, def},
+        {"spaces around the section line", " --\n4\n", {4}, def},
     };
     for (const Case& c : cases) {
         WriteFile(SavePath(), c.content);
@@ -174,15 +185,7 @@ TEST_F(ConfigurationFile, FailedWriteLeavesTheOldSaveUnchanged) {
     Configuration* config = Quiet();
     for (int code = 0; code < 2000; code++) config->levelsDone.push_back(code);
 
-    // The temporary file's place is taken by a folder: the write cannot start.
     WriteFile(SavePath(), old);
-    fs::create_directory(SavePath() + ".tmp");
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(1, config->Save());
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(0u, out.find("Saving: Filepath: " + SavePath() + "\nlevels done 2000\n"));
-    EXPECT_EQ(old, ReadFile(SavePath()));
-    fs::remove(SavePath() + ".tmp");
 
     // The file size limit stops the write part-way, as a full disk would;
     // it holds for root too.
@@ -199,7 +202,7 @@ TEST_F(ConfigurationFile, FailedWriteLeavesTheOldSaveUnchanged) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(1, result);
     EXPECT_EQ(old, ReadFile(SavePath()));
-    EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
+    EXPECT_EQ(1u, FolderEntries().size()) << "the temporary file is removed";
 
     // A folder the player cannot write (not a failure for root, who can).
     if (geteuid() != 0) {
@@ -219,6 +222,184 @@ TEST_F(ConfigurationFile, FailedWriteLeavesTheOldSaveUnchanged) {
     std::string saved2000 = ReadFile(SavePath());
     EXPECT_EQ(0u, saved2000.find("0\n1\n2\n"));
     EXPECT_NE(std::string::npos, saved2000.find("\n1999\n--\n000.000.000.000\n0\n"));
+    delete config;
+}
+
+TEST_F(ConfigurationFile, LinesThatAreNotLevelCodesAreSkippedWithOneLineEach) {
+    WriteFile(SavePath(), "3\nabc\n12x\n\n4\n--\n1.2.3.4\n0\n");
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->Load();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ((std::vector<int>{3, 4}), config->levelsDone);
+    EXPECT_FALSE(config->GetLevelComplete(0));
+    EXPECT_FALSE(config->GetLevelComplete(12));
+    for (int line : {2, 3, 4})
+        EXPECT_NE(std::string::npos, out.find("line " + std::to_string(line) + " of " + SavePath() +
+                                              " is not a level code; skipped\n"))
+            << out;
+    EXPECT_EQ(std::string::npos, out.find("line 1 ")) << out;
+    delete config;
+}
+
+// Whatever already lies beside the save, a save goes through and touches
+// nothing else in the folder.
+TEST_F(ConfigurationFile, StrayFilesBesideTheSaveDoNotBlockIt) {
+    fs::create_directory(dir / ".TSDLSave.tmp");
+    WriteFile(dir / ".TSDLSave.XXXXXX", "not ours\n");
+    WriteFile(dir / ".TSDLSave.tmp2", "not ours either\n");
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(8);
+    config->Save();
+    config->Save(); // the second replaces the first
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ("8\n--\n000.000.000.000\n0\n", ReadFile(SavePath()));
+    EXPECT_EQ((std::vector<std::string>{".TSDLSave", ".TSDLSave.XXXXXX", ".TSDLSave.tmp", ".TSDLSave.tmp2"}),
+              FolderEntries());
+    EXPECT_EQ("not ours\n", ReadFile(dir / ".TSDLSave.XXXXXX"));
+    delete config;
+}
+
+TEST_F(ConfigurationFile, SaveKeepsThePermissionsItHad) {
+    WriteFile(SavePath(), "--\n000.000.000.000\n0\n");
+    chmod(SavePath().c_str(), 0640);
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(2);
+    config->Save();
+    testing::internal::GetCapturedStdout();
+    struct stat st;
+    ASSERT_EQ(0, stat(SavePath().c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 0777);
+    delete config;
+}
+
+// The save may be a link into a synchronised or shared folder: the file it
+// points to is what must change, and the link must stay a link.
+TEST_F(ConfigurationFile, ASaveThatIsALinkUpdatesTheFileItPointsTo) {
+    fs::create_directory(dir / "real");
+    struct Case {
+        const char* what;
+        std::string linkText;   // as stored in the link
+        std::string realFile;   // where the save must end up
+        bool exists;            // the target is there before the save
+    };
+    const Case cases[] = {
+        {"absolute link", dir / "real/save.txt", dir / "real/save.txt", true},
+        {"relative link", "real/rel.txt", dir / "real/rel.txt", true},
+        {"dangling link", "real/new.txt", dir / "real/new.txt", false},
+        {"link to a link", "real/chain", dir / "real/end.txt", true},
+    };
+    fs::create_symlink("end.txt", dir / "real/chain");
+    for (const Case& c : cases) {
+        fs::remove(SavePath());
+        if (c.exists) WriteFile(c.realFile, "1\n--\n000.000.000.000\n0\n");
+        fs::create_symlink(c.linkText, SavePath());
+        Configuration* config = Quiet();
+        testing::internal::CaptureStdout();
+        config->Load();
+        config->SetLevelComplete(6);
+        config->Save();
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(fs::is_symlink(SavePath())) << c.what;
+        EXPECT_EQ(c.exists ? "1\n6\n--\n000.000.000.000\n0\n" : "6\n--\n000.000.000.000\n0\n", ReadFile(c.realFile))
+            << c.what;
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir / "real")) left.push_back(e.path().filename().string());
+        EXPECT_EQ(2u, left.size()) << c.what << ": the saved file and the chain link, no temporary file";
+        delete config;
+        fs::remove(c.realFile);
+    }
+}
+
+// A folder that takes no new file, with a save the player may still write:
+// the progress goes into the save itself. Root may make files anywhere, so
+// the save runs in a child that gives up root first.
+TEST_F(ConfigurationFile, AFolderThatTakesNoNewFileGetsTheSaveWrittenInPlace) {
+    WriteFile(SavePath(), "1\n--\n000.000.000.000\n0\n");
+    const uid_t nobody = 65534;
+    if (geteuid() == 0) {
+        ASSERT_EQ(0, chown(dir.path.c_str(), nobody, nobody));
+        ASSERT_EQ(0, chown(SavePath().c_str(), nobody, nobody));
+    }
+    chmod(SavePath().c_str(), 0600);
+    chmod(dir.path.c_str(), 0500);
+    fflush(stdout);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(3);
+        int probe = open((dir / "probe").c_str(), O_WRONLY | O_CREAT, 0600);
+        if (probe >= 0) _exit(4); // the folder still takes new files: nothing to show
+        freopen("/dev/null", "w", stdout);
+        Configuration config;
+        config.Load();
+        config.SetLevelComplete(9);
+        config.Save();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(dir.path.c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(0, WEXITSTATUS(status));
+    EXPECT_EQ("1\n9\n--\n000.000.000.000\n0\n", ReadFile(SavePath()));
+    EXPECT_EQ(1u, FolderEntries().size());
+}
+
+TEST_F(ConfigurationFile, AFailedSaveSaysSoOnStandardError) {
+    // A folder where the save should be: nothing can replace it, nor be
+    // written into it.
+    fs::create_directory(SavePath());
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(1, config->Save());
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0u, err.find("(Configuration) progress not saved: ")) << err;
+    EXPECT_NE(std::string::npos, err.find(SavePath())) << err;
+    EXPECT_EQ('\n', err.back());
+    EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << "one line: " << err;
+    EXPECT_NE(std::string::npos, out.find(err)) << "and the same line on standard output";
+    EXPECT_EQ(1u, FolderEntries().size()) << "no temporary file is left behind";
+
+    // A save that works says nothing on standard error.
+    fs::remove(SavePath());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    config->Save();
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    testing::internal::GetCapturedStdout();
+    delete config;
+}
+
+// Look-ups come from a set; the list keeps the order the file and the
+// player gave it, duplicates included, for writing.
+TEST_F(ConfigurationFile, LookUpsFollowTheListWhicheverWayItChanged) {
+    WriteFile(SavePath(), "9\n2\n9\n--\n");
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->Load();
+    config->SetLevelComplete(5);
+    config->SetLevelComplete(2);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ((std::vector<int>{9, 2, 9, 5}), config->levelsDone);
+    for (int code : {9, 2, 5}) EXPECT_TRUE(config->GetLevelComplete(code)) << code;
+    EXPECT_FALSE(config->GetLevelComplete(3));
+
+    config->levelsDone.clear();
+    EXPECT_FALSE(config->GetLevelComplete(9));
+    config->levelsDone = {7, 1};
+    EXPECT_TRUE(config->GetLevelComplete(7));
+    EXPECT_FALSE(config->GetLevelComplete(5));
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(7);
+    config->SetLevelComplete(0);
+    config->Save();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ("7\n1\n0\n--\n000.000.000.000\n0\n", ReadFile(SavePath()));
     delete config;
 }
 

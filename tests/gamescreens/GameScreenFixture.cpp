@@ -49,13 +49,19 @@ LevelWriter FlatLevel(unsigned int count, unsigned int toSave, unsigned int minu
     return level;
 }
 
-std::string WriteLevel(const LevelWriter& level, const std::string& name) {
+// The process's private folder for levels and the save file.
+static const std::string& PrivateFolder() {
     if (levelFolder.empty()) {
         char pattern[] = "/tmp/trundlets-gamescreens-XXXXXX";
-        if (!mkdtemp(pattern)) return "";
+        if (!mkdtemp(pattern)) return levelFolder;
         levelFolder = pattern;
         atexit(RemoveLevelFolder);
     }
+    return levelFolder;
+}
+
+std::string WriteLevel(const LevelWriter& level, const std::string& name) {
+    if (PrivateFolder().empty()) return "";
     std::string path = levelFolder + "/" + name + ".lvl";
     if (!level.WriteFile(path)) return "";
     return path;
@@ -93,6 +99,9 @@ void GameScreenTest::SetUp() {
     MenuItem::game = game;
     // The root stand-in takes the Configuration with it when it goes.
     MenuItem::config = new Configuration();
+    // A won level is saved at once: never into the real profile folder.
+    MenuItem::config->filename = PrivateFolder() + "/.TSDLSave";
+    std::filesystem::remove(MenuItem::config->filename);
     loader = new LevelLoader();
     MenuItem::levelLoader = loader;
 

@@ -179,7 +179,9 @@ TEST_F(OnePlayerScreenTest, ArrowsAndInspectKeyActOncePerPress) {
     const HeldCase cases[] = {
         {"a held left arrow moves the selection once", false, {{{KEY_LEFT}, {}, -1, false}, {{}, {}, -1, false}, {{}, {}, -1, false}, {{}, {KEY_LEFT}, -1, false}}},
         {"the right arrow moves it right", false, {{{KEY_RIGHT}, {}, 1, false}, {{}, {KEY_RIGHT}, 1, false}}},
-        {"pressed and released within a frame does nothing", false, {{{KEY_LEFT}, {KEY_LEFT}, 0, false}, {{KEY_T}, {KEY_T}, 0, false}}},
+        {"a tap within one frame still acts once", false, {{{KEY_LEFT}, {KEY_LEFT}, -1, false}, {{KEY_T}, {KEY_T}, -1, true}, {{}, {}, -1, true}}},
+        {"a right arrow tapped between two frames selects the next skill", false, {{{KEY_RIGHT}, {KEY_RIGHT}, 1, false}, {{}, {}, 1, false}}},
+        {"taps of left and right in one frame act on two frames", false, {{{KEY_LEFT, KEY_RIGHT}, {KEY_LEFT, KEY_RIGHT}, -1, false}, {{}, {}, 0, false}}},
         {"left, right and 't' together act on three frames in that order", false,
          {{{KEY_LEFT, KEY_RIGHT, KEY_T}, {}, -1, false}, {{}, {}, 0, false}, {{}, {}, 0, true}, {{}, {}, 0, true}}},
         {"'t' pressed again toggles inspect mode back", false, {{{KEY_T}, {}, 0, true}, {{}, {KEY_T}, 0, true}, {{KEY_T}, {}, 0, false}}},

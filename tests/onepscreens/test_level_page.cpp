@@ -3,6 +3,8 @@
 // by key and by button, the completed stamp, and the ways on and back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +13,8 @@
 #include "catalogue/LevelLoader.h"
 #include "onepscreens/OnePScreensSupport.h"
 #include "play/Game.h"
+#include "presentation/FontRenderer.h"
+#include "screens/OnePlayerGameOver.h"
 #include "screens/OnePlayerGameScreen.h"
 #include "screens/OnePlayerLevelSelect.h"
 #include "screens/TitleScreenMenu.h"
@@ -304,5 +308,87 @@ INSTANTIATE_TEST_SUITE_P(Ways, LevelPageGoTest,
                                          GoCase{"the large area", 0, 400, 300, true},
                                          GoCase{"Escape", KEY_ESCAPE, 0, 0, false},
                                          GoCase{"the back area", 0, 30, 380, false}));
+
+// Entries of a pack folder that are no level: a file of garbage, one too
+// short to hold a level, and a folder. Such a level must never count as won:
+// its page says it could not be loaded, it does not start, and a result
+// page reached all the same records nothing.
+TEST_F(LevelPageTest, ALevelThatDoesNotLoadIsNeitherStartedNorWonNorSaved) {
+    std::string folder = PrivateFolder() + "/broken-pack/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "c_folder");
+    std::string garbage;
+    unsigned int noise = 7;
+    for (int i = 0; i < 4000; i++) {
+        noise = noise * 1103515245u + 12345u;
+        garbage += (char)(noise >> 16);
+    }
+    std::ofstream(folder + "a_garbage.lvl", std::ios::binary) << garbage;
+    std::ofstream(folder + "b_short.lvl", std::ios::binary) << "TRUNDLET";
+    ASSERT_TRUE(FloorLevel("Loads fine", 20, 10, 60, 4, false).WriteFile(folder + "d_good.lvl"));
+    delete loader;
+    loader = new LevelLoader();
+    loader->levelSetStarts.push_back(0);
+    loader->LoadSet(folder.c_str(), "Broken pack");
+    ASSERT_EQ(4u, loader->levelFiles.size());
+    MenuItem::levelLoader = loader;
+    std::string savePath = FreshProfile("broken");
+    Build();
+    const char* const NOT_LOADED = "This level could not be loaded";
+    const char* const GO_ON = "Click here to continue";
+    const SDL_Rect row = {0, 356, 640, 32};
+
+    struct Case {
+        int index;
+        bool loads;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(loader->levelFiles[c.index]);
+        loader->levelInPack = c.index;
+        page->Init();
+        EXPECT_EQ(c.loads, MenuItem::game->levelLoaded);
+        EXPECT_EQ(c.loads, page->Playable());
+
+        // The bottom line of the page, against the line it should show.
+        SDL_Surface* drawn = BlankLike(display);
+        SDL_Surface* expected = BlankLike(display);
+        MenuItem::forceRedraw = true;
+        page->DrawSelf(drawn);
+        page->TileBackground(expected);
+        MenuItem::fontRenderer->RenderString(expected, c.loads ? GO_ON : NOT_LOADED, 0, row.y,
+                                             c.loads ? FONT_BLUE : FONT_RED, POS_CENTRE);
+        EXPECT_EQ(0, DifferingPixels(drawn, expected, row));
+        SDL_Surface* other = BlankLike(display);
+        page->TileBackground(other);
+        MenuItem::fontRenderer->RenderString(other, c.loads ? NOT_LOADED : GO_ON, 0, row.y,
+                                             c.loads ? FONT_RED : FONT_BLUE, POS_CENTRE);
+        EXPECT_GT(DifferingPixels(drawn, other, row), 0) << "the two lines look different";
+        SDL_FreeSurface(other);
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(expected);
+
+        page->SetKey(KEY_RETURN);
+        EXPECT_EQ(c.loads, SwitchStarted()) << "Return";
+        MenuItem::fadingOut = IDLE_FADE_OUT;
+        MenuItem::fadingIn = 0;
+        MenuItem::nextMenuItemObject = nullptr;
+        Click(400, 300);
+        EXPECT_EQ(c.loads, SwitchStarted()) << "the large area";
+        MenuItem::fadingOut = IDLE_FADE_OUT;
+        MenuItem::fadingIn = 0;
+        MenuItem::nextMenuItemObject = nullptr;
+
+        if (c.loads) continue;
+        // Nobody to save and nobody saved: 0 of 0 is still no win.
+        loader->levelInPack = c.index;
+        int code = loader->CurrentLevelCode();
+        EXPECT_FALSE(MenuItem::game->WasGameWon());
+        page->gameScreen->gameOver->Init();
+        EXPECT_FALSE(MenuItem::config->GetLevelComplete(code));
+        EXPECT_EQ(c.index, loader->levelInPack) << "the catalogue stays on the level";
+        EXPECT_FALSE(std::filesystem::exists(savePath)) << "nothing is written";
+    }
+}
 
 } // namespace

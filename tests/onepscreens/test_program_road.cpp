@@ -102,6 +102,8 @@ TEST(ProgramRoad, TitleToAWonLevelToTheNextAndTheProgressSurvivesTheRun) {
     EXPECT_EQ(100, result->percentRescued);
     EXPECT_TRUE(MenuItem::config->GetLevelComplete(0));
     EXPECT_FALSE(MenuItem::config->GetLevelComplete(1));
+    // The win is written as soon as it is recorded.
+    EXPECT_EQ("0\n--\n000.000.000.000\n0\n", FileText(savePath));
 
     // A left click on the result page goes on to the next level.
     Frame(form, 320, 200, 1);
@@ -111,10 +113,9 @@ TEST(ProgramRoad, TitleToAWonLevelToTheNextAndTheProgressSurvivesTheRun) {
     EXPECT_EQ("Next one", page->levelName);
     EXPECT_EQ(10, MenuItem::game->currentLevel->GetNumTrundlets());
 
-    // Escape back to the title; nothing is written before the title's Escape.
+    // Escape back to the title.
     Press(KEY_ESCAPE);
     ASSERT_TRUE(RunUntilIdleOn(form, title));
-    EXPECT_FALSE(std::ifstream(savePath).good());
 
     // Escape on the title: the real loop saves, ends and tears down.
     Press(KEY_ESCAPE);

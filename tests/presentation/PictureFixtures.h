@@ -191,10 +191,9 @@ inline void WriteSheet(const std::string& path, int w = 318, int h = 353)
 }
 
 // A mono 16-bit PCM WAV of the given length in silence.
-inline void WriteWav(const std::string& path, int ms)
+inline void WriteWav(const std::string& path, int ms, Uint16 channels = 1, Uint32 rate = 22050)
 {
-    const int rate = 22050;
-    int samples = rate * ms / 1000;
+    int samples = 22050 * ms / 1000;
     int dataBytes = samples * 2;
     FILE* f = fopen(path.c_str(), "wb");
     ASSERT_TRUE(f != 0) << path;
@@ -205,10 +204,10 @@ inline void WriteWav(const std::string& path, int ms)
     fwrite("WAVEfmt ", 1, 8, f);
     u32(16);
     u16(1);
-    u16(1);
+    u16(channels);
     u32(rate);
-    u32(rate * 2);
-    u16(2);
+    u32(rate * 2 * channels);
+    u16((Uint16)(2 * channels));
     u16(16);
     fwrite("data", 1, 4, f);
     u32(dataBytes);

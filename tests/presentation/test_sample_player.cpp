@@ -95,3 +95,34 @@ TEST(SamplePlayer, DisableThenEnableRestoresTheSetting)
     EXPECT_EQ(p.samples[SFX_BOING], Mix_GetChunk(1));
     Mix_HaltChannel(-1);
 }
+
+// SDL_mixer cannot convert a sample of no channels or no rate, and fails
+// inside its own conversion when asked to: such a file is left silent with
+// one line naming it, the rest load as before.
+TEST(SamplePlayer, AWavOfNoChannelsOrNoRateIsSkippedWithOneLine)
+{
+    Mix_HaltChannel(-1);
+    struct Case {
+        Sample sample;
+        Uint16 channels;
+        Uint32 rate;
+    };
+    const Case cases[] = {{SFX_YIKES, 0, 22050}, {SFX_DIE, 1, 0}, {SFX_FIRE, 0, 0}};
+    for (const Case& c : cases) WriteWav(SamplePlayer::FILES[c.sample], 100, c.channels, c.rate);
+    testing::internal::CaptureStdout();
+    SamplePlayer* p = new SamplePlayer(true);
+    std::string out = testing::internal::GetCapturedStdout();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(p->samples[c.sample] == 0) << SamplePlayer::FILES[c.sample];
+        std::string line = std::string("(SamplePlayer) ") + SamplePlayer::FILES[c.sample];
+        size_t at = out.find(line);
+        ASSERT_NE(std::string::npos, at) << out;
+        EXPECT_EQ(std::string::npos, out.find(line, at + 1)) << "one line each: " << out;
+        p->PlaySample(c.sample);
+    }
+    EXPECT_EQ(0, Mix_Playing(-1));
+    EXPECT_EQ(3, (int)std::count(out.begin(), out.end(), '\n')) << out;
+    EXPECT_TRUE(p->samples[SFX_BOING] != 0);
+    delete p;
+    for (const Case& c : cases) WriteWav(SamplePlayer::FILES[c.sample], 3000);
+}

@@ -201,25 +201,39 @@ TEST(SpriteStore, ViewerStaysInsideItsTables)
     SDL_FreeSurface(screen);
 }
 
-TEST(SpriteStore, SmallSheetIsReportedAndStillLoads)
+// A sheet smaller than its frame tables would make every mask cut nothing:
+// it stops the program with its size and name, as a missing sheet does. One
+// pixel short in either direction is enough (the other tests load a sheet of
+// exactly the size needed).
+TEST(SpriteStoreDeathTest, SheetSmallerThanItsFramesStopsWithItsSize)
 {
     std::string folder = ScratchFolder::Current()->EmptyFolder() + "/small";
     std::filesystem::create_directories(folder + "/data/graphics");
-    char here[4096];
-    ASSERT_TRUE(getcwd(here, sizeof here) != 0);
-    ASSERT_EQ(0, chdir(folder.c_str()));
-    WriteSheet("data/graphics/sprites.png", 100, 50);
-    WritePlain("data/graphics/cursors.png", 28, 58, 255, 0, 255);
-    testing::internal::CaptureStdout();
-    SpriteStore* s = new SpriteStore();
-    std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(0, chdir(here));
-    EXPECT_NE(std::string::npos, out.find("data/graphics/sprites.png is 100 by 50"));
-    SDL_Surface* screen = MakeSurface(100, 100);
-    SDL_Rect r = s->mineLeft[20].sheetRect; // wholly outside the small sheet
-    GraphicsUtility::Instance()->apply_surface_zoomed(0, 0, s->sheet, screen, &r, 2);
-    delete s;
-    SDL_FreeSurface(screen);
+    struct Case {
+        int w, h;
+    };
+    const Case cases[] = {
+        {100, 50},
+        {SpriteStore::MIN_SHEET_W - 1, SpriteStore::MIN_SHEET_H},
+        {SpriteStore::MIN_SHEET_W, SpriteStore::MIN_SHEET_H - 1},
+    };
+    for (const Case& c : cases) {
+        WriteSheet(folder + "/data/graphics/sprites.png", c.w, c.h);
+        WritePlain(folder + "/data/graphics/cursors.png", 28, 58, 255, 0, 255);
+        std::string size = std::to_string(c.w) + " by " + std::to_string(c.h);
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                if (chdir(folder.c_str()) != 0) _exit(3);
+                new SpriteStore();
+                _exit(0);
+            },
+            testing::ExitedWithCode(1),
+            "data/graphics/sprites.png is " + size +
+                ", smaller than the 318 by 353 its frames need\n.*cannot go on without the picture "
+                "data/graphics/sprites.png")
+            << size;
+    }
 }
 
 TEST(SpriteStoreDeathTest, MissingPicturesStopWithTheirNames)

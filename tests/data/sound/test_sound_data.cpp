@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -220,9 +221,19 @@ std::string scratchFolder(const char* name)
 
 TEST(SoundTools, EffectsComeOutTheSameOnEveryRun)
 {
+    // A home folder never used before, as on a freshly set-up machine: the
+    // speech library's sound-server probe behaves differently there.
     std::string folder = scratchFolder("sfx");
-    std::string cmd = std::string("'") + TRUNDLETS_SFXGEN + "' '" + folder + "/data/sfx' > /dev/null";
+    ASSERT_EQ(0, system(("mkdir -p '" + folder + "/home'").c_str()));
+    std::string cmd = "HOME=\"$PWD/" + folder + "/home\" '" + TRUNDLETS_SFXGEN + "' '" + folder + "/data/sfx' > /dev/null";
     ASSERT_EQ(0, system(cmd.c_str()));
+    // The probe leaves a runtime folder in /tmp, named in the home folder by
+    // a link; it goes with the scratch folder.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/home/.config/pulse", ignored)) {
+        std::filesystem::path target = std::filesystem::read_symlink(entry.path(), ignored);
+        if (!ignored && target.string().rfind("/tmp/pulse-", 0) == 0) std::filesystem::remove_all(target, ignored);
+    }
     for (const EffectCase& e : EFFECTS) {
         std::vector<unsigned char> built = readFile(e.file);
         ASSERT_FALSE(built.empty()) << e.file;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ const float ONSET_FADE_S = 0.0003f;     // short enough to keep a click's attack
 const float SPEECH_FADE_S = 0.004f;     // voices start and stop softly
 const float TAIL_FADE_S = 0.004f;       // no effect stops with a click of its own
 const int ESPEAK_RATE = 22050;          // espeak-ng's own output rate
+const unsigned SPEECH_NOISE_SEED = 1;   // the C library's own starting seed
 
 typedef std::vector<float> Wave;
 
@@ -308,6 +310,12 @@ Wave speak(const char* text, const char* voice, int wordsPerMinute, int pitch, i
     espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
     espeak_SetParameter(espeakPITCH, pitch, 0);
     espeak_SetParameter(espeakRANGE, range, 0);
+    // The voice's breath is noise from the C library's rand(). Starting it up
+    // probes the sound server, and on a first run in a home folder that probe
+    // makes a randomly named runtime folder and reseeds rand() from the
+    // system's entropy, so each voice sets the seed itself just before it
+    // speaks.
+    srand(SPEECH_NOISE_SEED);
     espeak_Synth(text, strlen(text) + 1, 0, POS_CHARACTER, 0, espeakCHARS_AUTO, nullptr, nullptr);
     espeak_Synchronize();
     return g_speech;
