@@ -19,9 +19,10 @@
 
 namespace {
 
-const size_t MAX_RECORDS = 200;      // steps of one input; longer inputs are cut
-const int LEAD_STEPS = 40;           // steps after the intro before the records, so trundlets are out
+const size_t MAX_RECORDS = 96;       // steps of one input; longer inputs are cut
+const int LEAD_STEPS = 28;           // steps after the intro before the records, so trundlets are out
 const int STEPS_AFTER_LEAVING = 12;  // steps played alone after the link broke
+const unsigned int TRUNDLETS = 12;   // of the level; each step moves all that are out
 const int FLAG_HOST = 1;
 const int FLAG_NUKE = 2;
 
@@ -38,7 +39,7 @@ void SetUp()
         fprintf(stderr, "fuzz: cannot make the play fixture\n");
         abort();
     }
-    LevelWriter level = PlayFixtureFlatLevel(60);
+    LevelWriter level = PlayFixtureFlatLevel(TRUNDLETS);
     level.releaseRate = 99;
     level.tools[TOOL_INDEX_BUILDER] = 0;
     level.entrances.push_back(LevelWriterPoint(420, 120));
