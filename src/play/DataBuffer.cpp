@@ -241,7 +241,9 @@ bool DataBuffer::ConnectToClient()
         fprintf(stderr, "(databuffer) SDLNet_TCP_Open: %s\n o", SDLNet_GetError());
         // Ending the program here would lose the session's unsaved progress:
         // the host's page shows the reason and the player can try again.
-        lastError = std::string("Cannot listen on port ") + std::to_string(port) + ": " + SDLNet_GetError();
+        // Short enough for one row of the host's page; SDL's own words are
+        // in the line above.
+        lastError = std::string("Port ") + std::to_string(port) + " is in use or not allowed";
         return false;
     }
     puts("(databuffer) Server now has port open...");

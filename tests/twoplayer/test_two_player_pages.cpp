@@ -412,8 +412,8 @@ TEST_F(TwoPlayerPagesTest, PortInUseShowsTheReasonAndThePageGoesOn) {
     EXPECT_NE(std::string::npos, hostPage->startError.find(std::to_string(DataBuffer::port)));
     std::vector<PageLine> lines = hostPage->PageLines();
     lines.push_back(hostPage->BottomLine());
-    // The five level lines, the reason, the bottom line.
-    ASSERT_GT(lines.size(), 6u) << "the reason is not on the page";
+    // The five level lines, the reason in one row, the bottom line.
+    ASSERT_EQ(7u, lines.size()) << "the reason is not on the page in one row";
     for (size_t i = 5; i + 1 < lines.size(); i++) {
         EXPECT_EQ(FONT_RED, lines[i].colour);
         EXPECT_LE((int)lines[i].text.size() * FontRenderer::ADVANCE, 640) << lines[i].text;
