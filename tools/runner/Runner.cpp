@@ -245,12 +245,29 @@ uint64_t GameStateHash(Game* game)
     if (terrain != NULL) {
         HashInt(&h, terrain->w);
         HashInt(&h, terrain->h);
-        // Word by word: the surface is several megabytes and the tests hash it every step.
+        // Word by word in four independent lanes, folded at the end of each
+        // row: the surface is several megabytes and the tests hash it every
+        // step, so the multiplies must not wait for each other.
         const unsigned char* pixels = (const unsigned char*)terrain->pixels;
         size_t rowBytes = (size_t)terrain->w * terrain->format->BytesPerPixel;
+        const size_t LANE_BYTES = 4 * sizeof(uint64_t);
         for (int y = 0; y < terrain->h; y++) {
             const unsigned char* row = pixels + (size_t)y * terrain->pitch;
             size_t i = 0;
+            uint64_t a = h, b = h + 1, c = h + 2, d = h + 3;
+            for (; i + LANE_BYTES <= rowBytes; i += LANE_BYTES) {
+                uint64_t w[4];
+                memcpy(w, row + i, sizeof(w));
+                a = (a ^ w[0]) * FNV_PRIME;
+                b = (b ^ w[1]) * FNV_PRIME;
+                c = (c ^ w[2]) * FNV_PRIME;
+                d = (d ^ w[3]) * FNV_PRIME;
+            }
+            uint64_t lanes[4] = {a, b, c, d};
+            for (int k = 0; k < 4; k++) {
+                h = (h ^ lanes[k]) * FNV_PRIME;
+                h ^= h >> 29;
+            }
             for (; i + sizeof(uint64_t) <= rowBytes; i += sizeof(uint64_t)) {
                 uint64_t word;
                 memcpy(&word, row + i, sizeof(word));
