@@ -274,26 +274,45 @@ class Half:
             x += n + self.rng.randint(30, 120)
 
     def arches(self):
-        """Arches open to the bottom under the course, so that it runs on
-        rock bridges; stalagmites stand in the widest."""
-        x = MIDDLE + self.rng.randint(30, 80)
-        while x < M - 60:
-            n = self.rng.randint(50, 140)
+        """Hollows under the course, so that it runs on rock bridges over
+        arches open to the bottom, over low vaults, or over closed caves;
+        stalagmites stand in the tall ones and roots hang from the crust."""
+        x = MIDDLE + self.rng.randint(20, 90)
+        while x < M - 50:
+            kind = self.rng.choice(["arch", "arch", "vault", "cave"])
+            n = self.rng.randint(50, 110) if kind == "arch" else self.rng.randint(90, 170)
             cols = range(x, min(M, x + n))
-            crust = max(self.deepest.get(c, BOTTOM) for c in cols) + self.rng.randint(12, 20)
+            crust = max(self.deepest.get(c, BOTTOM) for c in cols) + self.rng.randint(10, 18)
             blocked = any(a <= x + n and x <= b for (a, b) in self.no_arch)
-            if not blocked and BOTTOM - crust > 12:
-                mid = x + n // 2 + self.rng.randint(-n // 8, n // 8)
-                pts = [(x, BOTTOM + 1), (x + n // 10, crust + (BOTTOM - crust) // 2), (x + n // 4, crust + 3),
-                       (mid, crust), (x + n * 3 // 4, crust + 2), (x + n * 9 // 10, crust + (BOTTOM - crust) // 2),
-                       (x + n, BOTTOM + 1)]
-                self.under.append(("polygon", ("erase",), pts))
-                if n > 90 and BOTTOM - crust > 30:
-                    sx = x + n // 3 + self.rng.randint(0, n // 3)
-                    tip = crust + (BOTTOM - crust) // 2 + self.rng.randint(-4, 8)
-                    self.over.append(("polygon", ("texture", self.rock_tex, "shade", SHADE_B),
-                                      [(sx - 7, BOTTOM), (sx, tip), (sx + 6, BOTTOM)]))
-            x += n + self.rng.randint(40, 130)
+            room = BOTTOM - crust
+            if blocked or room < 14:
+                x += self.rng.randint(20, 60)
+                continue
+            mid = x + n // 2 + self.rng.randint(-n // 8, n // 8)
+            if kind == "arch":
+                pts = [(x, BOTTOM + 1), (x + n // 10, crust + room // 2), (x + n // 4, crust + 3), (mid, crust),
+                       (x + n * 3 // 4, crust + 2), (x + n * 9 // 10, crust + room // 2), (x + n, BOTTOM + 1)]
+            elif kind == "vault":
+                low = crust + room // 2 + self.rng.randint(0, room // 4)
+                pts = [(x, BOTTOM + 1), (x + n // 8, low), (x + n // 3, crust + 2), (mid, crust),
+                       (x + n * 2 // 3, crust + 3), (x + n * 7 // 8, low + 2), (x + n, BOTTOM + 1)]
+            else:
+                floor = BOTTOM - self.rng.randint(4, 10)
+                pts = [(x, floor - 2), (x + n // 6, crust + room // 3), (mid, crust), (x + n * 5 // 6, crust + room // 4),
+                       (x + n, floor - 4), (x + n * 2 // 3, floor), (x + n // 3, floor + 1)]
+            self.under.append(("polygon", ("erase",), pts))
+            if room > 30 and self.rng.random() < 0.7:
+                sx = x + n // 3 + self.rng.randint(0, n // 3)
+                tip = crust + room // 2 + self.rng.randint(-4, 8)
+                base = BOTTOM if kind != "cave" else BOTTOM - 4
+                self.over.append(("polygon", ("texture", self.rock_tex, "shade", SHADE_B),
+                                  [(sx - 6, base), (sx - 1, tip + 3), (sx + 1, tip), (sx + 5, base)]))
+            if self.rng.random() < 0.5:
+                rx = x + n // 4 + self.rng.randint(0, n // 2)
+                self.over.append(("line", ("texture", self.ground_tex, "shade", SHADE_B), 2,
+                                  [(rx, crust - 1), (rx + self.rng.randint(-4, 4), crust + room // 4),
+                                   (rx + self.rng.randint(-6, 6), crust + room // 3)]))
+            x += n + self.rng.randint(30, 160)
 
     def ground(self):
         shapes = []
