@@ -362,7 +362,7 @@ def level(index, name, theme, centre, mode, recipe, rate):
     # The middle stands high and the homes lie in the valleys by the edges,
     # or the middle is a hollow and the homes stand up on the hills.
     trend = 1 if index % 3 != 1 else -1
-    floor = rng.randint(40, 60) if trend > 0 else rng.randint(105, 125)
+    floor = rng.randint(40, 60) if trend > 0 else rng.randint(118, 134)
     half = Half(rng, floor)
     blue_walks = "left" if index in TURNED else "right"
     blue_home = blue_walks if mode == "home" else ("left" if blue_walks == "right" else "right")
@@ -417,7 +417,8 @@ def level(index, name, theme, centre, mode, recipe, rate):
     while half.x < target - 60:
         half.flat(rng.randint(20, 50))
         if half.x < target - 130:
-            half.hill(n=rng.randint(70, min(130, target - half.x - 40)), descent=trend * rng.randint(2, 16))
+            fall = rng.randint(2, 16) if trend > 0 else -rng.randint(10, 24)
+            half.hill(n=rng.randint(70, min(130, target - half.x - 40)), descent=fall)
     half.home()
     half.roof()
     half.arches()
