@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "levels/LevelCompile.h"
 #include "levels/LevelSource.h"
+#include "levels/ShapeRaster.h"
 #include "world/Level.h"
 
 namespace {
@@ -31,6 +34,9 @@ const char* const GOOD =
     "trap 1 200 120\n"
     "rect 0 120 599 159 200\n"
     "erase 100 120 109 129\n"
+    "polygon texture 1 0 100 50 60 100 100\n"
+    "ellipse erase 60 80 10 6\n"
+    "line texture 2 4 10 120 80 110\n"
     "plan 0 digger right 150 walking\n";
 
 std::string With(const std::string& replace, const std::string& by) {
@@ -53,8 +59,13 @@ TEST(LevelSource, ReadsEveryStatement) {
     EXPECT_EQ(0xff8000u, s.colours[0].second);
     ASSERT_EQ(1u, s.oneWays.size());
     EXPECT_EQ(0, s.oneWays[0].rightward);
-    ASSERT_EQ(2u, s.shapes.size());
+    ASSERT_EQ(5u, s.shapes.size());
     EXPECT_TRUE(s.shapes[1].erase);
+    EXPECT_EQ(SHAPE_POLYGON, s.shapes[2].kind);
+    EXPECT_EQ(3u, s.shapes[2].points.size());
+    EXPECT_TRUE(s.shapes[3].erase);
+    EXPECT_EQ(SHAPE_LINE, s.shapes[4].kind);
+    EXPECT_EQ(4, s.shapes[4].width);
     ASSERT_EQ(1u, s.plans.size());
     EXPECT_EQ("0 digger right 150 walking", s.plans[0]);
 }
@@ -80,7 +91,20 @@ TEST(LevelSource, RefusesBadSourcesWithTheLine) {
         {"rect 0 120 599 159 200", "rect 599 120 0 159 200", "corners reversed"},
         {"water 400 450 130", "water 450 400 130", "water area"},
         {"colour 200 #ff8000", "colour 0 #ff8000", "palette index"},
-        {"name Test level", "nonsense here", "unknown keyword 'nonsense'"},
+        {"rating Fair", "nonsense here", "unknown keyword 'nonsense'"},
+        {"polygon texture 1 0 100 50 60 100 100", "polygon 0 100 50 60 100 100", "needs its paint first"},
+        {"polygon texture 1 0 100 50 60 100 100", "polygon texture 1 0 100 50 60 100", "come in pairs"},
+        {"polygon texture 1 0 100 50 60 100 100", "polygon texture 1 0 100 50 60", "at least three corners"},
+        {"polygon texture 1 0 100 50 60 100 100", "polygon texture x 0 100 50 60 100 100", "is not a number"},
+        {"polygon texture 1 0 100 50 60 100 100", "polygon colour 1 0 100 50 60 100 100 shade 3",
+         "unknown shape option 'shade'"},
+        {"polygon texture 1 0 100 50 60 100 100", "polygon colour 0 0 100 50 60 100 100", "colour must be 1-255"},
+        {"polygon texture 1 0 100 50 60 100 100", "polygon texture 1 0 100 50 60 3000 100", "far outside"},
+        {"ellipse erase 60 80 10 6", "ellipse erase 60 80 10", "two radii"},
+        {"ellipse erase 60 80 10 6", "ellipse erase 60 80 0 6", "radii must be 1-800"},
+        {"line texture 2 4 10 120 80 110", "line texture 2 4 10 120", "at least two points"},
+        {"line texture 2 4 10 120 80 110", "line texture 2 0 10 120 80 110", "width must be 1-64"},
+        {"line texture 2 4 10 120 80 110", "line texture 2 4 10 120 80 110 sideways", "unknown shape option"},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
         LevelSource s;
@@ -88,9 +112,101 @@ TEST(LevelSource, RefusesBadSourcesWithTheLine) {
         bool ok = ParseLevelText(With(cases[i].replace, cases[i].by), "bad.lvl.txt", &s, &errors) &&
                   CheckLevelSource(s, false, &errors);
         EXPECT_FALSE(ok) << cases[i].by;
-        ASSERT_FALSE(errors.empty()) << cases[i].by;
+        ASSERT_EQ(1u, errors.size()) << cases[i].by << ": one line per fault";
         EXPECT_NE(std::string::npos, errors[0].find(cases[i].message)) << errors[0];
         EXPECT_EQ(0u, errors[0].find("bad.lvl.txt")) << "a message names its file: " << errors[0];
+    }
+}
+
+SourceShape Drawn(const std::string& line) {
+    LevelSource s;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(ParseLevelText(std::string(GOOD) + line + "\n", "shape", &s, &errors)) << line;
+    return s.shapes.empty() ? SourceShape() : s.shapes.back();
+}
+
+int CoveredCells(const std::vector<ShapeStrip>& strips) {
+    int n = 0;
+    for (size_t i = 0; i < strips.size(); ++i) n += (strips[i].x2 - strips[i].x1 + 1) * (strips[i].y2 - strips[i].y1 + 1);
+    return n;
+}
+
+// Strips cover exactly the cells the shape covers, none twice.
+void ExpectStripsMatch(const SourceShape& s) {
+    std::vector<ShapeStrip> strips;
+    ShapeStrips(s, &strips);
+    int covered = 0;
+    for (int x = s.x1 - 2; x <= s.x2 + 2; ++x)
+        for (int y = s.y1 - 2; y <= s.y2 + 2; ++y) {
+            int inStrips = 0;
+            for (size_t i = 0; i < strips.size(); ++i)
+                inStrips += x >= strips[i].x1 && x <= strips[i].x2 && y >= strips[i].y1 && y <= strips[i].y2;
+            bool in = x >= 0 && x < SOURCE_LEVEL_WIDTH && y >= -8 && y < SOURCE_LEVEL_HEIGHT && ShapeCovers(s, x, y);
+            ASSERT_EQ(in ? 1 : 0, inStrips) << "cell " << x << "," << y;
+            covered += in;
+        }
+    EXPECT_EQ(covered, CoveredCells(strips));
+}
+
+TEST(DrawnShapes, CoverTheCellsOfTheirOutline) {
+    // A polygon on a rectangle's corners is that rectangle, in one strip.
+    SourceShape box = Drawn("polygon colour 3 10 20 40 20 40 30 10 30");
+    std::vector<ShapeStrip> strips;
+    ShapeStrips(box, &strips);
+    ASSERT_EQ(1u, strips.size());
+    EXPECT_EQ(10, strips[0].x1);
+    EXPECT_EQ(40, strips[0].x2);
+    EXPECT_EQ(20, strips[0].y1);
+    EXPECT_EQ(30, strips[0].y2);
+    struct Probe {
+        const char* shape;
+        int x, y;
+        bool covered;
+        const char* why;
+    };
+    const char* const HILL = "polygon texture 1 100 150 140 110 180 150";
+    const char* const LIP = "polygon texture 1 0 100 60 100 60 104 20 104 20 150 0 150";
+    const char* const RING = "polygon colour 2 0 0 100 0 100 100 0 100 0 0 30 30 30 70 70 70 70 30 30 30";
+    const char* const CAVE = "ellipse erase 300 100 20 8";
+    const char* const BRIDGE = "line texture 4 5 200 80 260 80 300 60";
+    const Probe probes[] = {
+        {HILL, 140, 110, true, "a slope's peak"},
+        {HILL, 139, 110, false, "one row per column beside the peak"},
+        {HILL, 120, 130, true, "on the slope's edge"},
+        {HILL, 120, 128, false, "above the slope"},
+        {LIP, 50, 102, true, "the overhang's lip"},
+        {LIP, 50, 110, false, "under the overhang"},
+        {LIP, 10, 140, true, "the column under the lip"},
+        {RING, 10, 50, true, "the outer loop"},
+        {RING, 50, 50, false, "even-odd: the inner loop is a hole"},
+        {CAVE, 320, 100, true, "the radius is inclusive"},
+        {CAVE, 321, 100, false, "past the radius"},
+        {CAVE, 300, 92, true, "the upright radius is inclusive"},
+        {CAVE, 300, 91, false, "past the upright radius"},
+        {CAVE, 318, 107, false, "outside the curve in the box's corner"},
+        {BRIDGE, 230, 82, true, "2 rows below a line 5 thick"},
+        {BRIDGE, 230, 83, false, "3 rows below"},
+        {BRIDGE, 197, 80, false, "past the round end"},
+        {BRIDGE, 280, 70, true, "on the bend's second leg"},
+    };
+    for (size_t i = 0; i < sizeof probes / sizeof probes[0]; ++i)
+        EXPECT_EQ(probes[i].covered, ShapeCovers(Drawn(probes[i].shape), probes[i].x, probes[i].y))
+            << probes[i].shape << " at " << probes[i].x << "," << probes[i].y << ": " << probes[i].why;
+    EXPECT_TRUE(Drawn(CAVE).erase);
+    SourceShape hill = Drawn(HILL), lip = Drawn(LIP), ring = Drawn(RING), cave = Drawn(CAVE), bridge = Drawn(BRIDGE);
+    const SourceShape* all[] = {&box, &hill, &lip, &ring, &cave, &bridge};
+    for (size_t i = 0; i < sizeof all / sizeof all[0]; ++i) ExpectStripsMatch(*all[i]);
+}
+
+TEST(DrawnShapes, AreClippedToTheLevel) {
+    SourceShape big = Drawn("ellipse texture 1 1590 155 30 30");
+    ExpectStripsMatch(big);
+    std::vector<ShapeStrip> strips;
+    ShapeStrips(big, &strips);
+    ASSERT_FALSE(strips.empty());
+    for (size_t i = 0; i < strips.size(); ++i) {
+        EXPECT_LE(strips[i].x2, SOURCE_LEVEL_WIDTH - 1);
+        EXPECT_LE(strips[i].y2, SOURCE_LEVEL_HEIGHT - 1);
     }
 }
 
@@ -115,17 +231,24 @@ protected:
     }
 };
 
+// Compiles the text and loads it into the level; false when either fails.
 // Needs data/standard_texture_archives/soil.TXA from the data generator.
-TEST_F(CompiledLevel, LoadsWhereTheTextPutIt) {
+bool LoadSource(const std::string& text, Level* level) {
     LevelSource s;
     std::vector<std::string> errors;
-    ASSERT_TRUE(ParseLevelText(GOOD, "good", &s, &errors));
+    if (!ParseLevelText(text, "source", &s, &errors)) return false;
     LevelWriter w;
     LevelSourceToWriter(s, &w);
     std::string path = "test_level_source.lvl";
-    ASSERT_TRUE(w.WriteFile(path));
+    if (!w.WriteFile(path)) return false;
+    level->LoadLevel(&path);
+    remove(path.c_str());
+    return true;
+}
+
+TEST_F(CompiledLevel, LoadsWhereTheTextPutIt) {
     Level level(320, 200);
-    level.LoadLevel(&path);
+    ASSERT_TRUE(LoadSource(GOOD, &level));
     EXPECT_STREQ("Test level", level.GetLevelName());
     EXPECT_EQ(12, level.GetNumTrundlets());
     EXPECT_EQ(9, level.GetTrundletsToBeSaved());
@@ -143,7 +266,48 @@ TEST_F(CompiledLevel, LoadsWhereTheTextPutIt) {
     // below the point it is given, so terrain y 2 * (30 - 19) tests file row 30.
     EXPECT_TRUE(level.IsPointMetalArea(40, 2 * (30 - 19)));
     EXPECT_FALSE(level.IsPointMetalArea(40, 2 * (50 - 19)));
-    remove(path.c_str());
+}
+
+std::vector<std::vector<unsigned char> > CompiledTerrain(const std::string& extra) {
+    Level level(320, 200);
+    EXPECT_TRUE(LoadSource(std::string(GOOD) + extra, &level)) << extra;
+    std::vector<std::vector<unsigned char> > cells(SOURCE_LEVEL_WIDTH, std::vector<unsigned char>(168));
+    for (int x = 0; x < SOURCE_LEVEL_WIDTH; ++x)
+        for (int y = 0; y < 168; ++y) cells[x][y] = level.terrain[x][y];
+    return cells;
+}
+
+// A textured slope is painted in many strips; its texture must line up as
+// if the whole box were painted at once, and an erased cave must be empty.
+TEST_F(CompiledLevel, DrawnShapesPaintSeamlessStrips) {
+    std::vector<std::vector<unsigned char> > whole =
+        CompiledTerrain("texture 3 600 60 760 140 shade 16 step 200 300 start 77 900\n");
+    std::vector<std::vector<unsigned char> > sloped = CompiledTerrain(
+        "polygon texture 3 600 140 680 60 760 140 shade 16 step 200 300 start 77 900\n"
+        "line texture 3 9 600 60 760 60 shade 16 step 200 300 start 77 900 transposed\n"
+        "ellipse erase 680 120 12 6\n");
+    std::vector<std::vector<unsigned char> > turned =
+        CompiledTerrain("texture 3 595 55 765 65 shade 16 step 200 300 start 77 900 transposed\n");
+    int compared = 0, filled = 0;
+    for (int x = 590; x <= 770; ++x)
+        for (int y = 50; y <= 150; ++y) {
+            int row = y + 8;
+            bool inSlope = y >= 68 && y <= 139 && x >= 600 && x <= 760 && (y - 60) >= 2 * std::abs(x - 680) * 80 / 160 + 1 &&
+                           !((x - 680) * (x - 680) / 169.0 + (y - 120) * (y - 120) / 42.25 <= 1.0);
+            if (inSlope) {
+                ++compared;
+                EXPECT_EQ(whole[x][row], sloped[x][row]) << "slope cell " << x << "," << y;
+            }
+            if (x == 680 && y == 120) {
+                EXPECT_EQ(0, sloped[x][row]) << "the cave is empty";
+            }
+            if (y >= 57 && y <= 63 && x >= 600 && x <= 760) {
+                EXPECT_EQ(turned[x][row], sloped[x][row]) << "line cell " << x << "," << y;
+                filled += sloped[x][row] != 0;
+            }
+        }
+    EXPECT_GT(compared, 2000);
+    EXPECT_GT(filled, 1000);
 }
 
 } // namespace

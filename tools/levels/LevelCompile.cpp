@@ -2,6 +2,7 @@
 #include "levels/LevelCompile.h"
 
 #include "data/world/TerrainThemes.h"
+#include "levels/ShapeRaster.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,8 +38,28 @@ unsigned int ShapeFlags(const SourceShape& s) {
     if (s.erase) flags |= OBJECT_ERASE;
     if (s.condition == 1) flags |= OBJECT_CONDITIONAL | OBJECT_ONTO_EMPTY;
     if (s.condition == 2) flags |= OBJECT_CONDITIONAL;
-    if (s.kind == SHAPE_TEXTURE && s.transposed) flags |= OBJECT_TRANSPOSED;
+    if (s.textured && s.transposed) flags |= OBJECT_TRANSPOSED;
     return flags;
+}
+
+// A textured object over x1..x2, y1..y2 (visible rows) whose texture lines
+// up with the shape's box at (boxX, boxY): strips of one shape join without
+// a seam.
+LevelWriterObject TexturePiece(const SourceShape& s, int x1, int y1, int x2, int y2, int boxX, int boxY) {
+    LevelWriterObject o = LevelWriterObject::Textured(true, (unsigned int)s.texture, x1, y1 + HIDDEN_ROWS, x2,
+                                                      y2 + HIDDEN_ROWS, ShapeFlags(s));
+    o.uStep = s.uStep;
+    o.vStep = s.vStep;
+    // Transposed, u follows the rows and v the columns.
+    int across = x1 - boxX, down = y1 - boxY;
+    o.uStart = s.uStart + (s.transposed ? down : across) * s.uStep;
+    o.vStart = s.vStart + (s.transposed ? across : down) * s.vStep;
+    // Texel v paints entry shade - 1 + v, so shade 1 is the theme's own map
+    // for ramp A and 16 for ramp B; value 0 paints too, so a texture always
+    // fills its whole shape solid.
+    o.colourMap[0] = (unsigned char)s.shade;
+    for (int v = 1; v < 16; ++v) o.colourMap[v] = (unsigned char)(s.shade - 1 + v);
+    return o;
 }
 
 } // namespace
@@ -90,21 +111,23 @@ void LevelSourceToWriter(const LevelSource& source, LevelWriter* out) {
     out->showArrows = source.arrows ? 1 : 0;
     for (size_t i = 0; i < source.shapes.size(); ++i) {
         const SourceShape& s = source.shapes[i];
-        int y1 = s.y1 + HIDDEN_ROWS, y2 = s.y2 + HIDDEN_ROWS;
         if (s.kind == SHAPE_RECT) {
-            out->objects.push_back(LevelWriterObject::Rectangle(s.x1, y1, s.x2, y2, (unsigned int)s.colour, ShapeFlags(s)));
+            out->objects.push_back(LevelWriterObject::Rectangle(s.x1, s.y1 + HIDDEN_ROWS, s.x2, s.y2 + HIDDEN_ROWS,
+                                                                (unsigned int)s.colour, ShapeFlags(s)));
+        } else if (s.kind == SHAPE_TEXTURE) {
+            out->objects.push_back(TexturePiece(s, s.x1, s.y1, s.x2, s.y2, s.x1, s.y1));
         } else {
-            LevelWriterObject o = LevelWriterObject::Textured(true, (unsigned int)s.texture, s.x1, y1, s.x2, y2, ShapeFlags(s));
-            o.uStep = s.uStep;
-            o.vStep = s.vStep;
-            o.uStart = s.uStart;
-            o.vStart = s.vStart;
-            // Texel v paints entry shade - 1 + v, so shade 1 is the theme's
-            // own map for ramp A and 16 for ramp B; value 0 paints too, so a
-            // texture always fills its whole shape solid.
-            o.colourMap[0] = (unsigned char)s.shade;
-            for (int v = 1; v < 16; ++v) o.colourMap[v] = (unsigned char)(s.shade - 1 + v);
-            out->objects.push_back(o);
+            std::vector<ShapeStrip> strips;
+            ShapeStrips(s, &strips);
+            for (size_t k = 0; k < strips.size(); ++k) {
+                const ShapeStrip& p = strips[k];
+                if (s.textured)
+                    out->objects.push_back(TexturePiece(s, p.x1, p.y1, p.x2, p.y2, s.x1, s.y1));
+                else
+                    out->objects.push_back(LevelWriterObject::Rectangle(p.x1, p.y1 + HIDDEN_ROWS, p.x2,
+                                                                        p.y2 + HIDDEN_ROWS, (unsigned int)s.colour,
+                                                                        ShapeFlags(s)));
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "levels/LevelSource.h"
 
 #include "data/world/TerrainThemes.h"
+#include "levels/ShapeRaster.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,8 @@ bool ToInt(const std::string& word, int* out) {
     return true;
 }
 
+bool InRangeOf(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
 bool ToColour(const std::string& word, unsigned int* out) {
     if (word.size() != 7 || word[0] != '#') return false;
     char* end = 0;
@@ -105,11 +108,11 @@ bool ShapeOptions(LineReader* r, const std::vector<std::string>& words, size_t f
             shape->condition = 1;
         } else if (w == "onto-filled") {
             shape->condition = 2;
-        } else if (shape->kind == SHAPE_TEXTURE && w == "transposed") {
+        } else if (shape->textured && w == "transposed") {
             shape->transposed = true;
-        } else if (shape->kind == SHAPE_TEXTURE && w == "shade" && i + 1 < words.size()) {
+        } else if (shape->textured && w == "shade" && i + 1 < words.size()) {
             if (!ToInt(words[++i], &shape->shade)) { r->Fail("bad shade"); return false; }
-        } else if (shape->kind == SHAPE_TEXTURE && (w == "step" || w == "start") &&
+        } else if (shape->textured && (w == "step" || w == "start") &&
                    i + 2 < words.size()) {
             int pair[2];
             if (!ToInt(words[i + 1], &pair[0]) || !ToInt(words[i + 2], &pair[1])) {
@@ -141,7 +144,63 @@ SourceShape NewShape(SourceShapeKind kind) {
     s.erase = false;
     s.condition = 0;
     s.transposed = false;
+    s.textured = false;
+    s.width = 0;
+    s.height = 0;
     return s;
+}
+
+// A drawn shape: polygon|ellipse|line, its paint (colour N, texture N or
+// erase), its numbers, then the shape options. Fills the shape and its
+// bounding box; false after one message.
+bool DrawnShape(LineReader* r, const std::vector<std::string>& words, SourceShape* s) {
+    const std::string& key = words[0];
+    size_t at = 1;
+    int paint = 0;
+    if (words.size() > 1 && words[1] == "erase") {
+        s->erase = true;
+        s->colour = 1;
+        at = 2;
+    } else if (words.size() > 2 && (words[1] == "colour" || words[1] == "texture")) {
+        if (!ToInt(words[2], &paint)) { r->Fail("'" + words[2] + "' is not a number"); return false; }
+        if (words[1] == "colour") s->colour = paint;
+        else { s->texture = paint; s->textured = true; }
+        at = 3;
+    } else {
+        r->Fail("'" + key + "' needs its paint first: colour N, texture N or erase");
+        return false;
+    }
+    std::vector<int> numbers;
+    int n;
+    while (at < words.size() && ToInt(words[at], &n)) { numbers.push_back(n); ++at; }
+    if (key == "polygon") {
+        if (numbers.size() % 2 != 0) { r->Fail("a polygon's corners come in pairs of x and y"); return false; }
+        if (numbers.size() < 6) { r->Fail("a polygon needs at least three corners"); return false; }
+    } else if (key == "ellipse") {
+        if (numbers.size() != 4) { r->Fail("'ellipse' takes centre x and y, then the two radii"); return false; }
+        if (!InRangeOf(numbers[2], 1, SOURCE_MAX_RADIUS) || !InRangeOf(numbers[3], 1, SOURCE_MAX_RADIUS)) {
+            r->Fail("an ellipse's radii must be 1-800");
+            return false;
+        }
+        s->width = numbers[2];
+        s->height = numbers[3];
+        numbers.resize(2);
+    } else {
+        if (numbers.size() < 5 || numbers.size() % 2 != 1) {
+            r->Fail("'line' takes a width, then at least two points of x and y");
+            return false;
+        }
+        s->width = numbers[0];
+        if (!InRangeOf(s->width, 1, SOURCE_MAX_LINE_WIDTH)) { r->Fail("a line's width must be 1-64"); return false; }
+        numbers.erase(numbers.begin());
+    }
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        SourcePoint p = {numbers[i], numbers[i + 1]};
+        s->points.push_back(p);
+    }
+    if (!ShapeOptions(r, words, at, s)) return false;
+    ShapeBounds(*s, &s->x1, &s->y1, &s->x2, &s->y2);
+    return true;
 }
 
 } // namespace
@@ -276,11 +335,15 @@ bool ParseLevelText(const std::string& text, const std::string& path, LevelSourc
             out->shapes.push_back(s);
         } else if (key == "texture") {
             SourceShape s = NewShape(SHAPE_TEXTURE);
+            s.textured = true;
             if (!Ints(&r, words, 1, 5, v)) continue;
             s.texture = v[0];
             s.x1 = v[1]; s.y1 = v[2]; s.x2 = v[3]; s.y2 = v[4];
             if (!ShapeOptions(&r, words, 6, &s)) continue;
             out->shapes.push_back(s);
+        } else if (key == "polygon" || key == "ellipse" || key == "line") {
+            SourceShape s = NewShape(key == "polygon" ? SHAPE_POLYGON : key == "ellipse" ? SHAPE_ELLIPSE : SHAPE_LINE);
+            if (DrawnShape(&r, words, &s)) out->shapes.push_back(s);
         } else if (key == "plan") {
             out->plans.push_back(RestOfLine(line, "plan"));
         } else {
@@ -393,8 +456,8 @@ bool CheckLevelSource(const LevelSource& level, bool twoPlayer, std::vector<std:
             !InRange(s.y1, -COORD_SLACK, SOURCE_LEVEL_HEIGHT + COORD_SLACK) ||
             !InRange(s.y2, -COORD_SLACK, SOURCE_LEVEL_HEIGHT + COORD_SLACK))
             Complain(level, errors, "a shape lies far outside the level");
-        if (s.kind == SHAPE_RECT && !InRange(s.colour, 1, 255)) Complain(level, errors, "a rectangle's colour must be 1-255");
-        if (s.kind == SHAPE_TEXTURE && (s.texture < 0 || !InRange(s.shade, 1, 241)))
+        if (!s.textured && !InRange(s.colour, 1, 255)) Complain(level, errors, "a shape's colour must be 1-255");
+        if (s.textured && (s.texture < 0 || !InRange(s.shade, 1, 241)))
             Complain(level, errors, "a texture needs an index of 0 or more and a shade of 1-241");
     }
     return errors->size() == before;

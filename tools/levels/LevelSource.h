@@ -26,6 +26,8 @@ const int SOURCE_ARCHIVE_LENGTH = 31;
 const int SOURCE_LEVEL_WIDTH = 1600;  // level pixels
 const int SOURCE_LEVEL_HEIGHT = 160;  // visible rows
 const int SOURCE_SKILLS = 8;
+const int SOURCE_MAX_LINE_WIDTH = 64;   // level pixels
+const int SOURCE_MAX_RADIUS = 800;      // level pixels
 
 struct SourcePoint {
     int x; // level pixels
@@ -49,7 +51,9 @@ struct SourceArea {          // steel or one-way area, inclusive
     int rightward;           // one-way only: 1 rightward, 0 leftward
 };
 
-enum SourceShapeKind { SHAPE_RECT, SHAPE_TEXTURE };
+// Rectangles and textured rectangles are one terrain object each; the drawn
+// shapes (polygon, ellipse, line) become many narrow strips (ShapeRaster.h).
+enum SourceShapeKind { SHAPE_RECT, SHAPE_TEXTURE, SHAPE_POLYGON, SHAPE_ELLIPSE, SHAPE_LINE };
 
 struct SourceShape {
     SourceShapeKind kind;
@@ -62,6 +66,10 @@ struct SourceShape {
     bool erase;              // clears instead of painting
     int condition;           // 0 always, 1 only onto empty cells, 2 only onto filled cells
     bool transposed;         // texture: axes exchanged
+    bool textured;           // drawn shapes: painted with the texture, else with colour
+    std::vector<SourcePoint> points; // polygon outline, line's path, ellipse's centre
+    int width;               // line: thickness; ellipse: horizontal radius (level pixels)
+    int height;              // ellipse: vertical radius (rows)
 };
 
 struct LevelSource {

@@ -746,110 +746,9 @@ def drawn_pack(pack_index):
     return levels
 
 
-# Two-player levels: mirror images about the middle, so both sides meet the
-# same course. Host (blue) trundlets start walking right, guest (green) ones
-# left; the tweak table turns both sides round in levels 7 and 9 and swaps
-# the homes in levels 7, 9-13, 17 and 18. Each level's flags are placed so
-# that with its tweak applied the game is as the design says: "home" when
-# each side's trundlets set off towards their own home, "away" when they set
-# off towards the other side's home and must be turned round first.
-SWAPPED = {7, 9, 10, 11, 12, 13, 17, 18}
-TURNED = {7, 9}
-FLAG_GREEN, FLAG_BLUE = 0, 1
-TWO_PLAYER = [
-    # (name, theme, one centre entrance or two, mode, obstacles)
-    ("Head to head", "soil", 1, "home", ["wall"]),
-    ("Crossroads", "forest", 2, "home", ["dig"]),
-    ("Wrong way round", "stone", 1, "away", ["wall"]),
-    ("Two towers", "brick", 2, "home", ["step", "wall"]),
-    ("Steal them", "ice", 1, "away", ["dig"]),
-    ("Underpass", "crystal", 2, "home", ["dig", "wall"]),
-    ("Turnabout", "volcanic", 1, "away", ["mine"]),
-    ("About face", "soil", 1, "home", ["wall", "step"]),
-    ("Meeting point", "stone", 2, "away", ["wall"]),
-    ("Back to back", "forest", 2, "home", ["mine", "wall"]),
-    ("Switched homes", "brick", 1, "home", ["dig", "step"]),
-    ("Mirror moat", "ice", 1, "home", ["bridge-water"]),
-    ("Flag swap", "crystal", 2, "home", ["wall", "dig"]),
-    ("Changing rooms", "volcanic", 1, "home", ["step", "mine"]),
-    ("Tug of war", "soil", 1, "away", ["wall", "wall"]),
-    ("Deep divide", "stone", 2, "home", ["dig", "dig"]),
-    ("No man's land", "forest", 1, "away", ["step"]),
-    ("Exchange", "brick", 2, "home", ["mine", "dig"]),
-    ("Swapped steel", "ice", 1, "home", ["wall-steel", "dig"]),
-    ("Final round", "crystal", 2, "away", ["wall", "dig", "step"]),
-]
-
-
-def two_player(index, name, theme, entrance_count, mode, recipe):
-    rng = random.Random(50000 + index)
-    down = sum(34 if t.startswith("dig") else 26 if t.startswith("mine") else 0 for t in recipe)
-    up = sum(10 for t in recipe if t == "step") + sum(7 for t in recipe if t.startswith("bridge"))
-    lv = Level(rng, theme, name, floor=max(60, min(130, 140 - down + up)))
-    middle = WIDTH // 2
-    # The right half, from the middle outwards; the left half is its mirror.
-    lv.x = middle
-    lv.flat(40 if entrance_count == 2 else 20, bumpy=False)
-    drop = 14
-    if entrance_count == 1:
-        entrances = [(middle - 3, lv.floor - TRUNDLET_H - drop)]
-    else:
-        # The host takes entrance 0 (left of the middle), the guest entrance 1.
-        entrances = [(middle - 30 - 3, lv.floor - TRUNDLET_H - drop), (middle + 30 - 3, lv.floor - TRUNDLET_H - drop)]
-    for token in recipe:
-        lv.flat(rng.randint(60, 150))
-        if token.startswith("bridge"):
-            # Both sides build: no pen in a two-player race.
-            lv.bridge(0, kind=token.split("-")[1] if "-" in token else "pit")
-        else:
-            add_obstacle(lv, token)
-    lv.flat(30, bumpy=False)
-    right_exit = (lv.x - 15, lv.floor)
-    lv.exit = right_exit
-    lv.ground(lv.x, lv.x + 7, lv.floor)
-    top = max(0, lv.floor - 50)
-    lv.block(lv.x, top, lv.x + 7, lv.floor - 1)
-    lv.block(lv.x - 8, top, lv.x - 1, top + 5)
-    lv.x += 8
-    lv.scenery(lv.x, WIDTH - 1, min(150, lv.floor + rng.randint(-10, 10)))
-    lv.decorate(2)
-    half = list(lv.lines)
-    half_scenery = list(lv.scenery_lines)
-    half_objects = list(lv.objects)
-    lv.mirror()
-    lv.lines = [l for l in lv.mirror_of_lines(half) if l[0] != "#"] + half
-    lv.scenery_lines = lv.mirror_of_lines(half_scenery) + half_scenery
-    lv.objects = lv.objects + half_objects
-    # The exit's trigger reaches 6 columns left of its position: the mirror
-    # image of the right exit's trigger puts the left exit 6 further right.
-    left_exit = (WIDTH - 1 - right_exit[0] + 6, right_exit[1])
-    # Which side is blue's home once the level's tweak is applied.
-    blue_walks = "left" if index in TURNED else "right"
-    blue_home = blue_walks if mode == "home" else ("left" if blue_walks == "right" else "right")
-    file_blue = blue_home if index not in SWAPPED else ("left" if blue_home == "right" else "right")
-    exits = [left_exit, right_exit]     # exit 0 on the left
-    flag_gap = 12
-    blue_exit = exits[0] if file_blue == "left" else exits[1]
-    green_exit = exits[1] if file_blue == "left" else exits[0]
-    side = lambda e: -flag_gap if e[0] < middle else flag_gap
-    lv.objects.append(("decor", FLAG_GREEN, green_exit[0] + side(green_exit), green_exit[1]))
-    lv.objects.append(("decor", FLAG_BLUE, blue_exit[0] + side(blue_exit), blue_exit[1]))
-    lv.entrances = entrances
-    stock = {}
-    for k, v in lv.skills.items():
-        stock[k] = v * 2 + 1
-    stock["blocker"] = stock.get("blocker", 0) + (3 if mode == "away" else 2)
-    lv.skills = stock
-    lv.plans = []
-    note = ("Tweak: %s. " % ", ".join(w for w, on in (("homes swapped", index in SWAPPED),
-                                                      ("both sides turned round", index in TURNED)) if on)
-            if index in SWAPPED else "No tweak. ")
-    note += "Blue sets off %s, its home is the %s exit (%s)." % (blue_walks, blue_home, mode)
-    text = lv.text(80, 0, 50, 5, "Two player", comment=note)
-    lines = text.split("\n")
-    exit_line = [i for i, l in enumerate(lines) if l.startswith("exit ")][0]
-    lines[exit_line] = "exit %d %d\nexit %d %d" % (exits[0] + exits[1])
-    return "\n".join(lines)
+# The two-player levels are drawn by twoplayer.py beside this file.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import twoplayer  # noqa: E402
 
 
 def main():
@@ -859,9 +758,7 @@ def main():
     root = sys.argv[1]
     wanted = sys.argv[2:] or PACKS + ["2player"]
     if "2player" in wanted:
-        for i, (name, theme, entrances, mode, recipe) in enumerate(TWO_PLAYER):
-            write(os.path.join(root, "2player"), i, name, two_player(i, name, theme, entrances, mode, recipe))
-        print("2player: %d levels" % len(TWO_PLAYER))
+        print("2player: %d levels" % twoplayer.write_all(root))
     VARIANTS.update(load_variants(root))
     for p, pack in enumerate(PACKS):
         if pack not in wanted:

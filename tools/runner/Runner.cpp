@@ -42,6 +42,57 @@ void HashInt(uint64_t* h, long long v)
     HashBytes(h, &v, sizeof(v));
 }
 
+// Tests hash the terrain surface, several megabytes, after every step of
+// whole rounds: the walk goes word by word in four independent lanes
+// (folded at the end of each row) so that the multiplies need not wait for
+// each other, and it is built optimised and uninstrumented even in the
+// sanitizer build, where it would otherwise take most of a test's time. It
+// reads nothing but the surface's own rows.
+#if defined(__GNUC__) && !defined(__clang__)
+#define TERRAIN_HASH_FAST __attribute__((optimize("O2"), no_sanitize_address, no_sanitize_undefined))
+#elif defined(__clang__)
+#define TERRAIN_HASH_FAST __attribute__((no_sanitize("address", "undefined")))
+#else
+#define TERRAIN_HASH_FAST
+#endif
+// A word read in place at any alignment (no call to memcpy, which the
+// sanitizer build would intercept).
+#if defined(__GNUC__)
+typedef uint64_t __attribute__((may_alias, aligned(1))) TerrainWord;
+#endif
+
+TERRAIN_HASH_FAST uint64_t HashTerrain(uint64_t h, const unsigned char* pixels, int rows, int pitch, size_t rowBytes)
+{
+    const size_t LANE_BYTES = 4 * sizeof(uint64_t);
+    for (int y = 0; y < rows; y++) {
+        const unsigned char* row = pixels + (size_t)y * pitch;
+        size_t i = 0;
+        uint64_t a = h, b = h + 1, c = h + 2, d = h + 3;
+        for (; i + LANE_BYTES <= rowBytes; i += LANE_BYTES) {
+#if defined(__GNUC__)
+            const TerrainWord* w = (const TerrainWord*)(row + i);
+#else
+            uint64_t w[4];
+            memcpy(w, row + i, sizeof(w));
+#endif
+            a = (a ^ w[0]) * FNV_PRIME;
+            b = (b ^ w[1]) * FNV_PRIME;
+            c = (c ^ w[2]) * FNV_PRIME;
+            d = (d ^ w[3]) * FNV_PRIME;
+        }
+        uint64_t lanes[4] = {a, b, c, d};
+        for (int k = 0; k < 4; k++) {
+            h = (h ^ lanes[k]) * FNV_PRIME;
+            h ^= h >> 29;
+        }
+        for (; i < rowBytes; i++) {
+            h ^= row[i];
+            h *= FNV_PRIME;
+        }
+    }
+    return h;
+}
+
 bool ActionBefore(const RunnerAction& a, const RunnerAction& b)
 {
     return a.step < b.step;
@@ -245,20 +296,8 @@ uint64_t GameStateHash(Game* game)
     if (terrain != NULL) {
         HashInt(&h, terrain->w);
         HashInt(&h, terrain->h);
-        // Word by word: the surface is several megabytes and the tests hash it every step.
-        const unsigned char* pixels = (const unsigned char*)terrain->pixels;
-        size_t rowBytes = (size_t)terrain->w * terrain->format->BytesPerPixel;
-        for (int y = 0; y < terrain->h; y++) {
-            const unsigned char* row = pixels + (size_t)y * terrain->pitch;
-            size_t i = 0;
-            for (; i + sizeof(uint64_t) <= rowBytes; i += sizeof(uint64_t)) {
-                uint64_t word;
-                memcpy(&word, row + i, sizeof(word));
-                h = (h ^ word) * FNV_PRIME;
-                h ^= h >> 29;
-            }
-            HashBytes(&h, row + i, rowBytes - i);
-        }
+        h = HashTerrain(h, (const unsigned char*)terrain->pixels, terrain->h, terrain->pitch,
+                        (size_t)terrain->w * terrain->format->BytesPerPixel);
     }
     for (int i = 0; i < Game::SLOT_COUNT; i++) {
         Trundlet* t = game->trundlets[i];
