@@ -22,6 +22,7 @@
 #include "levels/LevelCompile.h"
 #include "levels/LevelPlan.h"
 #include "levels/LevelSource.h"
+#include "levels/LevelTiming.h"
 #include "play/Game.h"
 #include "runner/Runner.h"
 #include "world/Level.h"
@@ -36,6 +37,9 @@ const int NUKE = 8;
 // a player would, instead of waiting out the clock.
 const int IDLE_BEFORE_NUKE = 250;
 const int SEARCH_DELTAS[] = {1, -1, 2, -2, 3, -3, 4, -4, 6, -6, 8, -8, 10, -10, 13, -13, 16, -16};
+// How far either way an action's window is looked for: beyond this the
+// action is as good as untimed.
+const int WINDOW_REACH = 48;
 const int AFTER_DELTAS[] = {10, -10, 20, -20, 40, -40, 80, -80, 120, -120, 160, 200, 300};
 
 // Bits that refuse each skill, and the bit each skill gives (stock order).
@@ -259,6 +263,48 @@ Outcome Search(const std::string& levelFile, std::vector<PlanLine>* lines, Outco
     return best;
 }
 
+struct WinStep {
+    int needed;
+    int winStep;
+    int timeAtWin;
+};
+
+void WatchWin(Game* game, int step, void* user) {
+    WinStep* w = (WinStep*)user;
+    if (step == 1) w->needed = game->currentLevel->GetTrundletsToBeSaved();
+    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) {
+        w->winStep = step;
+        w->timeAtWin = game->timeRemaining;
+    }
+}
+
+// Moves each action to the middle of the window of steps in which it still
+// wins the level (the others staying where they are), so that a person a
+// little early or late still wins. The plan fires an action at the first
+// step its condition holds, which is the window's very edge. Returns the
+// narrowest window, in steps.
+int CentreActions(const std::string& levelFile, Outcome* o) {
+    std::vector<RunnerAction>& actions = o->solution;
+    int narrowest = 2 * WINDOW_REACH;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].action == NUKE) continue; // the closing nuke: any time will do
+        int earliest, latest;
+        ActionWindow(levelFile, actions, i, WINDOW_REACH, false, &earliest, &latest);
+        if (latest - earliest < narrowest) narrowest = latest - earliest;
+        if (traceSlot >= 0)
+            printf("window of action %d (step %d skill %d slot %d): %d..+%d\n", (int)i, actions[i].step,
+                   actions[i].action, actions[i].slot, earliest, latest);
+        std::vector<int> delays(actions.size(), 0);
+        delays[i] = (earliest + latest) / 2;
+        actions = ShiftedReplay(actions, delays);
+    }
+    WinStep w = {0, -1, 0};
+    o->result = RunLevelFile(levelFile, actions, WatchWin, &w);
+    o->winStep = o->result.won ? w.winStep : -1;
+    o->timeAtWin = w.timeAtWin;
+    return narrowest;
+}
+
 // Replaces the source's plan lines by the given ones (single-slot lines
 // only; a range line is kept as written).
 bool UpdateSource(const std::string& path, const std::vector<PlanLine>& lines) {
@@ -326,7 +372,9 @@ int SolveOne(const std::string& sourcePath, const std::string& levelFile, bool s
     if (idle.result.won) printf("%s: won with no actions at all\n", sourcePath.c_str());
     Outcome o = Play(levelFile, lines, true);
     if (!o.won() && search) o = Search(levelFile, &lines, o);
-    printf("%-55s %s win-step %d\n", sourcePath.c_str(), FormatRunSummary(o.result).c_str(), o.winStep);
+    int narrowest = o.won() ? CentreActions(levelFile, &o) : 0;
+    printf("%-55s %s win-step %d narrowest-window %d\n", sourcePath.c_str(), FormatRunSummary(o.result).c_str(),
+           o.winStep, narrowest);
     for (size_t i = 0; traceSlot >= 0 && i < o.solution.size(); ++i)
         printf("action step %d skill %d slot %d\n", o.solution[i].step, o.solution[i].action, o.solution[i].slot);
     if (!o.won()) return 1;
@@ -334,7 +382,8 @@ int SolveOne(const std::string& sourcePath, const std::string& levelFile, bool s
     std::string header = "# Solution of \"" + source.name + "\": step action slot (action 0-7 skill, 8 nuke)\n" +
                          HashLine(text);
     char summary[160];
-    snprintf(summary, sizeof summary, "# won at step %d with %d seconds left\n", o.winStep, o.timeAtWin);
+    snprintf(summary, sizeof summary, "# won at step %d with %d seconds left; narrowest action window %d steps\n",
+             o.winStep, o.timeAtWin, narrowest);
     header += summary;
     std::vector<ReplayAction> replay;
     for (size_t i = 0; i < o.solution.size(); ++i) {
