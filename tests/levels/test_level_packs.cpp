@@ -1,6 +1,7 @@
 // The shipped level packs: every one-player solution, played through the
-// real simulation, wins its level before the clock runs out; outside the
-// first pack a level left alone is lost; the catalogue sees fifteen packs of
+// real simulation, wins its level before the clock runs out; a level left
+// alone is lost; the packs checked for a person's timing win when every
+// action comes a little early or late, and leave time on the clock; the catalogue sees fifteen packs of
 // thirty; the two-player levels have their homes and flags.
 #include <gtest/gtest.h>
 
@@ -26,20 +27,16 @@ const int SUPER_CLOCK_FACTOR = 4; // a super-speed clock second is this many nor
 const int SECONDS_PER_MINUTE = 60;
 // Packs whose levels are checked for a person's timing; the later packs
 // are still to be remade for it, and the test says so for each.
-const int TIMING_CHECKED_PACKS = 0;
-const int BEGINNER_PACKS = 2;        // the first packs forgive wider delays
-const int TIMING_PERCENT = 95;       // trials a level must win at -3..+5
-const int BEGINNER_PERCENT = 90;     // ... and, in the beginner packs, at -6..+10
+const int TIMING_CHECKED_PACKS = 1;
 #ifdef TRUNDLETS_FEW_TIMING_TRIALS
 // The sanitizer build checks memory, not timing: the same figures come out
 // of the normal build, so it plays the trials of a few levels only.
-const int TIMING_TRIALS = 20;
 const int TIMED_LEVELS_PER_PACK = 2;
 #else
-const int TIMING_TRIALS = 20;
 const int TIMED_LEVELS_PER_PACK = LEVELS_PER_PACK;
 #endif
-const unsigned long long TIMING_SEED = 18;
+const int CLOCK_LEFT_PERCENT = 40;   // of the clock left when the solution wins
+const int CLOCK_LEFT_SECONDS = 45;
 
 struct PackLevel {
     std::string source;   // levels/1player/<pack>/NN_name.lvl.txt
@@ -81,6 +78,7 @@ struct WinWatch {
     int winStep;
     int clockSecond; // steps per clock second, plus one (Game::framesPerClockSecond)
     int clockBase;   // the same at normal speed
+    int timeAtWin;   // clock seconds left at the win
 };
 
 void Watch(Game* game, int step, void* user) {
@@ -90,7 +88,10 @@ void Watch(Game* game, int step, void* user) {
         w->clockSecond = game->framesPerClockSecond;
         w->clockBase = game->clockBase;
     }
-    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) w->winStep = step;
+    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) {
+        w->winStep = step;
+        w->timeAtWin = game->timeRemaining;
+    }
 }
 
 class LevelPacks_ : public ::testing::Test {
@@ -123,7 +124,7 @@ TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
         // The game plays the super-speed level with its super flag set.
         bool superSpeed = levels[i].code == SUPER_SPEED_CODE;
         if (superSpeed) ++superRuns;
-        WinWatch watch = {0, -1, 0, 0};
+        WinWatch watch = {0, -1, 0, 0, 0};
         RunResult r = RunLevelFile(levels[i].compiled, actions, Watch, &watch, superSpeed);
         bool ok = r.loaded && r.won && watch.winStep > 0;
         EXPECT_TRUE(ok) << levels[i].source << (superSpeed ? " (super speed)" : "") << ": " << FormatRunSummary(r);
@@ -137,11 +138,10 @@ TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
     EXPECT_EQ(LevelPacks::PACK_COUNT * LEVELS_PER_PACK, (int)levels.size());
 }
 
-TEST_F(LevelPacks_, OutsideTheFirstPackDoingNothingLoses) {
+TEST_F(LevelPacks_, DoingNothingLoses) {
     std::vector<PackLevel> levels = ShippedLevels();
     int lost = 0, tried = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].pack == 0) continue;
         ++tried;
         RunResult r = RunLevelFile(levels[i].compiled, std::vector<RunnerAction>(), 0, 0,
                                    levels[i].code == SUPER_SPEED_CODE);
@@ -210,20 +210,27 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         return;
     }
     TimingFigures normal = {TIMING_EARLY, TIMING_LATE, TIMING_PERCENT, 0, 0, 0, 0};
-    TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, BEGINNER_PERCENT, 0, 0, 0, 0};
+    TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, TIMING_BEGINNER_PERCENT, 0, 0, 0, 0};
     std::vector<PackLevel> levels = ShippedLevels();
     for (size_t i = 0; i < levels.size(); ++i) {
         const PackLevel& l = levels[i];
         if (l.pack != pack || l.code % LEVELS_PER_PACK >= TIMED_LEVELS_PER_PACK) continue;
         std::vector<RunnerAction> actions;
         ASSERT_TRUE(ReadReplay(l.solution, &actions)) << l.solution;
-        TimingRandom random(TIMING_SEED * 1000 + (unsigned long long)l.code);
+        // Room for a person: the solution wins with much of the clock left.
+        WinWatch watch = {0, -1, 0, 0, 0};
+        RunResult r = RunLevelFile(l.compiled, actions, Watch, &watch, l.code == SUPER_SPEED_CODE);
+        int clock = RunnerGame()->currentLevel->GetTimeInMinutes() * SECONDS_PER_MINUTE;
+        int leftAtWin = watch.timeAtWin;
+        EXPECT_TRUE(r.won && leftAtWin * 100 >= CLOCK_LEFT_PERCENT * clock && leftAtWin >= CLOCK_LEFT_SECONDS)
+            << l.source << ": " << leftAtWin << " of " << clock << " seconds left when the solution wins";
+        TimingRandom random = TimingTrialsRandom(l.code);
         normal.Try(l, actions, &random);
-        if (pack < BEGINNER_PACKS) beginner.Try(l, actions, &random);
+        if (pack < TIMING_BEGINNER_PACKS) beginner.Try(l, actions, &random);
     }
     ASSERT_GT(normal.levels, 0) << "no levels in pack " << name;
     normal.Print(name);
-    if (pack < BEGINNER_PACKS) beginner.Print(name);
+    if (pack < TIMING_BEGINNER_PACKS) beginner.Print(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPack, PackTiming, ::testing::Range(0, (int)LevelPacks::PACK_COUNT));
@@ -238,7 +245,7 @@ TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
     ASSERT_TRUE(marathon != NULL);
     std::vector<RunnerAction> actions;
     ASSERT_TRUE(ReadReplay(marathon->solution, &actions));
-    WinWatch normalWatch = {0, -1, 0, 0}, superWatch = {0, -1, 0, 0};
+    WinWatch normalWatch = {0, -1, 0, 0, 0}, superWatch = {0, -1, 0, 0, 0};
     RunResult normal = RunLevelFile(marathon->compiled, actions, Watch, &normalWatch, false);
     RunResult fast = RunLevelFile(marathon->compiled, actions, Watch, &superWatch, true);
     ASSERT_TRUE(normal.loaded && fast.loaded);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "play/Game.h"
+#include "world/Level.h"
+
 TimingRandom::TimingRandom(unsigned long long seed) : state(seed * 2862933555777941757ULL + 3037000493ULL) {}
 
 int TimingRandom::Between(int lo, int hi) {
@@ -10,9 +13,25 @@ int TimingRandom::Between(int lo, int hi) {
     return lo + (int)((state >> 33) % (unsigned long long)(hi - lo + 1));
 }
 
+TimingRandom TimingTrialsRandom(int levelCode) {
+    return TimingRandom(TIMING_SEED * 1000 + (unsigned long long)levelCode);
+}
+
 namespace {
 
 bool EarlierStep(const RunnerAction& a, const RunnerAction& b) { return a.step < b.step; }
+
+// A trial only asks whether the level is won: once enough are home with
+// time on the clock, the clock is stopped so the level ends there, instead
+// of playing on until the last trundlet is home.
+void EndAtTheWin(Game* game, int, void*) {
+    if (game->timeRemaining > 0 && (int)game->savedCount >= game->currentLevel->GetTrundletsToBeSaved())
+        game->timeRemaining = 0;
+}
+
+bool Won(const std::string& levelFile, const std::vector<RunnerAction>& actions, bool superSpeed) {
+    return RunLevelFile(levelFile, actions, EndAtTheWin, 0, superSpeed).won;
+}
 
 } // namespace
 
@@ -31,7 +50,7 @@ int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction
     std::vector<int> delays(actions.size(), 0);
     for (int t = 0; t < trials; ++t) {
         for (size_t i = 0; i < delays.size(); ++i) delays[i] = random->Between(early, late);
-        if (RunLevelFile(levelFile, ShiftedReplay(actions, delays), 0, 0, superSpeed).won) ++won;
+        if (Won(levelFile, ShiftedReplay(actions, delays), superSpeed)) ++won;
     }
     return won;
 }
@@ -40,7 +59,7 @@ bool WinsWithOneMoved(const std::string& levelFile, const std::vector<RunnerActi
                       bool superSpeed) {
     std::vector<int> delays(actions.size(), 0);
     delays[index] = delay;
-    return RunLevelFile(levelFile, ShiftedReplay(actions, delays), 0, 0, superSpeed).won;
+    return Won(levelFile, ShiftedReplay(actions, delays), superSpeed);
 }
 
 namespace {

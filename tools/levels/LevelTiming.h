@@ -15,6 +15,13 @@ const int TIMING_EARLY = -3;          // steps
 const int TIMING_LATE = 5;            // steps
 const int TIMING_BEGINNER_EARLY = -6; // steps
 const int TIMING_BEGINNER_LATE = 10;  // steps
+// The check of a level: trials per range of delays, the share of them a
+// level must win, and the seed of a level's trials (plus its level code).
+const int TIMING_TRIALS = 20;
+const int TIMING_PERCENT = 95;        // at -3..+5
+const int TIMING_BEGINNER_PERCENT = 90; // at -6..+10, in the beginners' packs
+const int TIMING_BEGINNER_PACKS = 2;
+const unsigned long long TIMING_SEED = 18;
 
 // A small random source of its own, so that trials come out the same with
 // every compiler and library.
@@ -33,6 +40,9 @@ std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions
 // returns how many were won.
 int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
                     int trials, TimingRandom* random, bool superSpeed);
+
+// The random source of the trials of the level with this level code.
+TimingRandom TimingTrialsRandom(int levelCode);
 
 // Whether the replay wins with action `index` moved by `delay` steps and
 // the others where they are.
