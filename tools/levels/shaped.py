@@ -677,11 +677,12 @@ def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spare
         c.mirror()
     for kind, skill in (("pillar", "climber"), ("cliff", "floater")):
         if any(w.partition(":")[0] == kind for w in pieces) and skill not in c.skills:
-            # Once each has landed and walks some way of its own (a player
+            # Once each has landed and walked some way of its own (a player
             # clicks on walkers, and no two levels get the same replay).
-            reach = rng.randint(6, 60)
-            c.plans.insert(0, ("0-%d" % (trundlets - 1), skill, "%s %d walking" % (
-                "left" if mirror else "right", c.entrances[0][0] + (-reach if mirror else reach))))
+            for slot in reversed(range(trundlets)):
+                reach = rng.randint(6, 70)
+                c.plans.insert(0, (slot, skill, "%s %d walking" % (
+                    "left" if mirror else "right", c.entrances[0][0] + (-reach if mirror else reach))))
             c.skills[skill] = trundlets
     if getattr(c, "turn_entrance", False):
         ex = c.entrances[0][0]
