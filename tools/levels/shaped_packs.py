@@ -173,7 +173,7 @@ HARBOUR = [
     ("Bilge", "open", ["pocket:0", "mesa:1", "bluff:1"], 19, 45, "Blow the hollow, mine, bash."),
     ("Boat shed", "pen", ["bridge:0", "step:0", "bluff:0", "release"], 19, 45, "Held crowd: bridge, bash, build."),
     ("Sea cave", "open", ["dig:0", "mesa:0", "bluff:0", "pocket:1"], 19, 50, "Four jobs through the cave."),
-    ("Anchor chain", "open", ["pillar", "dig:0", "oneway:0"], 17, 45, "Climb, dig, mine under the arrows."),
+    ("Anchor chain", "open", ["pillar", "mesa:0", "dig:0"], 17, 45, "Climb the anchor stone, mine, dig."),
     ("Tideway", "hold", ["bridge:0", "mesa:0", "bridge-fire:0", "release"], 20, 45, "Held crowd: water, shelf, fire."),
     ("Foghorn", "open", ["cliff", "bluff:0", "dig-steel:0"], 18, 45, "Float, bash, dig."),
     ("Warehouse", "pen", ["bridge:0", "dig:0", "oneway:0", "release"], 20, 45, "Held crowd: bridge, dig, mine."),
