@@ -582,8 +582,10 @@ class Course:
         out.append("exit-picture %d" % self.rng.randrange(generate.EXIT_PICTURES))
         if any(o.startswith("water") for o in self.objects):
             out.append("water-picture %d" % (2 if self.theme == "volcanic" else self.rng.randrange(2)))
-        ex = self.entrances[0][0]
-        out.append("camera %d" % (camera if camera is not None else max(0, min(WIDTH - 320, ex - 140))))
+        # The game centres the view on the camera x: by default the compiler
+        # puts it on the entrance, so the view starts there.
+        if camera is not None:
+            out.append("camera %d" % camera)
         for (x, y) in self.entrances:
             out.append("entrance %d %d" % (x, y))
         out.append("exit %d %d" % self.exit)

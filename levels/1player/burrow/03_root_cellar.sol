@@ -1,5 +1,5 @@
 # Solution of "Root cellar": step action slot (action 0-7 skill, 8 nuke)
-# source b6979b388b99a187
+# source f5d22b72ec97eb6c
 # won at step 2253 with 109 seconds left; narrowest action window 27 steps; trials won 20 and 20 of 20
 59 0 0
 767 4 0

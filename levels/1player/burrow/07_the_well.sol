@@ -1,5 +1,5 @@
 # Solution of "The well": step action slot (action 0-7 skill, 8 nuke)
-# source b82e3d237459e388
+# source ba1e383b55f9aa5f
 # won at step 2722 with 141 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 533 4 0

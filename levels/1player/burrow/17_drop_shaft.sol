@@ -1,5 +1,5 @@
 # Solution of "Drop shaft": step action slot (action 0-7 skill, 8 nuke)
-# source 8630f2e73b35a6e6
+# source fd6b5b9a6ab778d3
 # won at step 1616 with 87 seconds left; narrowest action window 78 steps; trials won 20 and 20 of 20
 78 1 0
 86 1 1

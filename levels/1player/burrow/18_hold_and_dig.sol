@@ -1,5 +1,5 @@
 # Solution of "Hold and dig": step action slot (action 0-7 skill, 8 nuke)
-# source ba0c0c6e49e47d58
+# source 19d6737c091d0ab0
 # won at step 1958 with 126 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 47 3 0
 539 7 1

@@ -1,5 +1,5 @@
 # Solution of "Climbing roots": step action slot (action 0-7 skill, 8 nuke)
-# source 7954bb1585f701ff
+# source e617caf073c4ae86
 # won at step 2374 with 102 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
 83 0 1
 105 0 0

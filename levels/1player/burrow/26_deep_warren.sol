@@ -1,5 +1,5 @@
 # Solution of "Deep warren": step action slot (action 0-7 skill, 8 nuke)
-# source 2fcb83eafa68dcd1
+# source 6b779844169b36b1
 # won at step 2461 with 157 seconds left; narrowest action window 15 steps; trials won 20 and 18 of 20
 49 3 0
 443 7 1

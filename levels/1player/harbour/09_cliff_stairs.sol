@@ -1,5 +1,5 @@
 # Solution of "Cliff stairs": step action slot (action 0-7 skill, 8 nuke)
-# source 4b739a77233469e9
+# source 39896535d70e046e
 # won at step 3312 with 167 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 90 1 0
 91 1 1

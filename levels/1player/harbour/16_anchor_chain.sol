@@ -1,5 +1,5 @@
 # Solution of "Anchor chain": step action slot (action 0-7 skill, 8 nuke)
-# source 47570a8e7e25971b
+# source 1a1400116b2b67f8
 # won at step 1945 with 127 seconds left; narrowest action window 58 steps; trials won 20 and 20 of 20
 46 0 0
 125 0 1

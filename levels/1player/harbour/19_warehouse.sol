@@ -1,5 +1,5 @@
 # Solution of "Warehouse": step action slot (action 0-7 skill, 8 nuke)
-# source dadc40188d436515
+# source 56d2ac84ed8d5f18
 # won at step 2610 with 148 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 370 4 0

@@ -1,5 +1,5 @@
 # Solution of "Smugglers' cove": step action slot (action 0-7 skill, 8 nuke)
-# source 3130549db469de8e
+# source 0479529e24731a6d
 # won at step 2190 with 113 seconds left; narrowest action window 30 steps; trials won 20 and 20 of 20
 93 1 0
 116 1 1

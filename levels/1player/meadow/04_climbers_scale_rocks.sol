@@ -1,5 +1,5 @@
 # Solution of "Climbers scale rocks": step action slot (action 0-7 skill, 8 nuke)
-# source 843dd601a606bf5e
+# source c80d41dc21af2d63
 # won at step 1484 with 94 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 69 0 0
 89 0 1

@@ -1,5 +1,5 @@
 # Solution of "Floaters and diggers": step action slot (action 0-7 skill, 8 nuke)
-# source 6d0545d68c92dac8
+# source 3b6636ba2a9864bb
 # won at step 1642 with 85 seconds left; narrowest action window 74 steps; trials won 20 and 20 of 20
 98 1 1
 119 1 0

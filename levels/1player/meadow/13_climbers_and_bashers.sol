@@ -1,5 +1,5 @@
 # Solution of "Climbers and bashers": step action slot (action 0-7 skill, 8 nuke)
-# source c5b11556884ed491
+# source e3c834aeed9d3d32
 # won at step 3079 with 180 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
 77 0 0
 84 0 1

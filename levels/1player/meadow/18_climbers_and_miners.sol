@@ -1,5 +1,5 @@
 # Solution of "Climbers and miners": step action slot (action 0-7 skill, 8 nuke)
-# source a490636885e1ff20
+# source d11aaba2600ab8f1
 # won at step 1651 with 84 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 94 0 0
 96 0 1

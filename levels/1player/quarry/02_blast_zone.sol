@@ -1,5 +1,5 @@
 # Solution of "Blast zone": step action slot (action 0-7 skill, 8 nuke)
-# source 518f738e83ca6cc3
+# source c9fdcd74d6846fe6
 # won at step 2525 with 153 seconds left; narrowest action window 16 steps; trials won 20 and 20 of 20
 302 2 0
 748 7 1

@@ -1,5 +1,5 @@
 # Solution of "Spoil heap": step action slot (action 0-7 skill, 8 nuke)
-# source 1beb3885135b7223
+# source b3d0aaeb9ac978aa
 # won at step 2254 with 109 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
 108 1 0
 111 1 1

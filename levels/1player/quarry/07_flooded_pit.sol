@@ -1,5 +1,5 @@
 # Solution of "Flooded pit": step action slot (action 0-7 skill, 8 nuke)
-# source 2aaa529bfabd711c
+# source 8599d766bd6dc895
 # won at step 2767 with 139 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 116 3 1
 345 4 0

@@ -1,5 +1,5 @@
 # Solution of "Marker stone": step action slot (action 0-7 skill, 8 nuke)
-# source ab46e5cfe3862223
+# source 4eae25dbc892acfc
 # won at step 1925 with 128 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
 82 0 0
 110 0 1

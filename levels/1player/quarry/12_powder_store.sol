@@ -1,5 +1,5 @@
 # Solution of "Powder store": step action slot (action 0-7 skill, 8 nuke)
-# source 3a72d841ae78e08b
+# source fcf166dba1b954ce
 # won at step 1879 with 131 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 323 2 0
 791 7 1

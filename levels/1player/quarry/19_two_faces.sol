@@ -1,5 +1,5 @@
 # Solution of "Two faces": step action slot (action 0-7 skill, 8 nuke)
-# source 80e8a783afcde6e9
+# source 670f1d88f8787f3a
 # won at step 2066 with 120 seconds left; narrowest action window 39 steps; trials won 20 and 20 of 20
 85 0 0
 88 0 1

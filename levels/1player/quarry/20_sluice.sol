@@ -1,5 +1,5 @@
 # Solution of "Sluice": step action slot (action 0-7 skill, 8 nuke)
-# source 077bb9d539d7a591
+# source 2789c44f20e5eb62
 # won at step 2957 with 128 seconds left; narrowest action window 0 steps; trials won 20 and 20 of 20
 114 3 1
 376 4 0

@@ -1,5 +1,5 @@
 # Solution of "Drainage": step action slot (action 0-7 skill, 8 nuke)
-# source 802adf36a93787d5
+# source 6a199a9c30a751c4
 # won at step 2982 with 126 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 377 4 0

@@ -1,5 +1,5 @@
 # Solution of "Night shift": step action slot (action 0-7 skill, 8 nuke)
-# source f431b42dbd101a13
+# source 27b8b401a565faaa
 # won at step 2623 with 147 seconds left; narrowest action window 27 steps; trials won 20 and 20 of 20
 81 1 0
 94 1 1

@@ -1,5 +1,5 @@
 # Solution of "Tangle": step action slot (action 0-7 skill, 8 nuke)
-# source de19d46328239124
+# source 09145066d3343d93
 # won at step 2465 with 157 seconds left; narrowest action window 16 steps; trials won 19 and 20 of 20
 356 2 0
 834 7 1

@@ -1,5 +1,5 @@
 # Solution of "Woodcutter's path": step action slot (action 0-7 skill, 8 nuke)
-# source 5a52b930c9e3bf8a
+# source e3b8996df910f01a
 # won at step 2515 with 154 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 45 3 0
 489 6 1

@@ -1,5 +1,5 @@
 # Solution of "Clearing": step action slot (action 0-7 skill, 8 nuke)
-# source 1738347012b09b5d
+# source 62d46f64ed288af4
 # won at step 2554 with 151 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 60 0 0
 504 4 0

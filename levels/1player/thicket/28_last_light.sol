@@ -1,5 +1,5 @@
 # Solution of "Last light": step action slot (action 0-7 skill, 8 nuke)
-# source 1b855de8f38c9cf9
+# source dd019ff9eaaebd50
 # won at step 3072 with 181 seconds left; narrowest action window 74 steps; trials won 20 and 20 of 20
 75 0 0
 145 0 2
