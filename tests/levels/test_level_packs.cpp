@@ -1,6 +1,7 @@
 // The shipped level packs: every one-player solution, played through the
-// real simulation, wins its level before the clock runs out; outside the
-// first pack a level left alone is lost; the catalogue sees fifteen packs of
+// real simulation, wins its level before the clock runs out; a level left
+// alone is lost; the packs checked for a person's timing win when every
+// action comes a little early or late, and leave time on the clock; the catalogue sees fifteen packs of
 // thirty; the two-player levels have their homes and flags.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "catalogue/LevelPacks.h"
 #include "levels/LevelCompile.h"
 #include "levels/LevelSource.h"
+#include "levels/LevelTiming.h"
 #include "play/Game.h"
 #include "runner/Runner.h"
 #include "world/Level.h"
@@ -23,6 +25,18 @@ const int TWO_PLAYER_LEVELS = 20;
 const int SUPER_SPEED_CODE = 181;
 const int SUPER_CLOCK_FACTOR = 4; // a super-speed clock second is this many normal ones
 const int SECONDS_PER_MINUTE = 60;
+// Packs whose levels are checked for a person's timing; the later packs
+// are still to be remade for it, and the test says so for each.
+const int TIMING_CHECKED_PACKS = 5;
+#ifdef TRUNDLETS_FEW_TIMING_TRIALS
+// The sanitizer build checks memory, not timing: the same figures come out
+// of the normal build, so it plays the trials of a few levels only.
+const int TIMED_LEVELS_PER_PACK = 2;
+#else
+const int TIMED_LEVELS_PER_PACK = LEVELS_PER_PACK;
+#endif
+const int CLOCK_LEFT_PERCENT = 40;   // of the clock left when the solution wins
+const int CLOCK_LEFT_SECONDS = 45;
 
 struct PackLevel {
     std::string source;   // levels/1player/<pack>/NN_name.lvl.txt
@@ -64,6 +78,7 @@ struct WinWatch {
     int winStep;
     int clockSecond; // steps per clock second, plus one (Game::framesPerClockSecond)
     int clockBase;   // the same at normal speed
+    int timeAtWin;   // clock seconds left at the win
 };
 
 void Watch(Game* game, int step, void* user) {
@@ -73,7 +88,10 @@ void Watch(Game* game, int step, void* user) {
         w->clockSecond = game->framesPerClockSecond;
         w->clockBase = game->clockBase;
     }
-    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) w->winStep = step;
+    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) {
+        w->winStep = step;
+        w->timeAtWin = game->timeRemaining;
+    }
 }
 
 class LevelPacks_ : public ::testing::Test {
@@ -106,7 +124,7 @@ TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
         // The game plays the super-speed level with its super flag set.
         bool superSpeed = levels[i].code == SUPER_SPEED_CODE;
         if (superSpeed) ++superRuns;
-        WinWatch watch = {0, -1, 0, 0};
+        WinWatch watch = {0, -1, 0, 0, 0};
         RunResult r = RunLevelFile(levels[i].compiled, actions, Watch, &watch, superSpeed);
         bool ok = r.loaded && r.won && watch.winStep > 0;
         EXPECT_TRUE(ok) << levels[i].source << (superSpeed ? " (super speed)" : "") << ": " << FormatRunSummary(r);
@@ -120,11 +138,10 @@ TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
     EXPECT_EQ(LevelPacks::PACK_COUNT * LEVELS_PER_PACK, (int)levels.size());
 }
 
-TEST_F(LevelPacks_, OutsideTheFirstPackDoingNothingLoses) {
+TEST_F(LevelPacks_, DoingNothingLoses) {
     std::vector<PackLevel> levels = ShippedLevels();
     int lost = 0, tried = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].pack == 0) continue;
         ++tried;
         RunResult r = RunLevelFile(levels[i].compiled, std::vector<RunnerAction>(), 0, 0,
                                    levels[i].code == SUPER_SPEED_CODE);
@@ -152,6 +169,72 @@ TEST_F(LevelPacks_, CatalogueListsThePacksAndTheSuperSpeedLevel) {
     EXPECT_GE(level->GetNumTrundlets(), 40);
 }
 
+// A person gives each skill a few steps early or late: every action of the
+// solution moved by its own delay, the level must still be won nearly
+// always. One test per pack, so that ctest can spread them over cores.
+class PackTiming : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(RunnerOpenScreen() && RunnerGame() != NULL); }
+};
+
+// What one pack's trials at one range of delays came to.
+struct TimingFigures {
+    int early, late, percent; // the delays tried and the share of trials a level must win
+    int levels, passed, won, trials;
+
+    // Plays the trials of one level; false when it wins too few.
+    bool Try(const PackLevel& l, const std::vector<RunnerAction>& actions, TimingRandom* random) {
+        int wins = TimingTrialsWon(l.compiled, actions, early, late, TIMING_TRIALS, random,
+                                   l.code == SUPER_SPEED_CODE);
+        bool ok = wins * 100 >= percent * TIMING_TRIALS;
+        ++levels;
+        passed += ok;
+        won += wins;
+        trials += TIMING_TRIALS;
+        EXPECT_TRUE(ok) << l.source << ": won " << wins << " of " << TIMING_TRIALS << " trials with delays of "
+                        << early << " to +" << late << " steps";
+        return ok;
+    }
+
+    void Print(const std::string& pack) const {
+        printf("timing %s: %d of %d levels pass, %d of %d trials won (%.1f %%) at %d..+%d steps\n", pack.c_str(),
+               passed, levels, won, trials, trials ? 100.0 * won / trials : 0.0, early, late);
+    }
+};
+
+TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
+    int pack = GetParam();
+    std::string name = PackFolderName(pack);
+    if (pack >= TIMING_CHECKED_PACKS) {
+        printf("timing %s: NOT YET CHECKED for a person's timing\n", name.c_str());
+        return;
+    }
+    TimingFigures normal = {TIMING_EARLY, TIMING_LATE, TIMING_PERCENT, 0, 0, 0, 0};
+    TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, TIMING_BEGINNER_PERCENT, 0, 0, 0, 0};
+    std::vector<PackLevel> levels = ShippedLevels();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const PackLevel& l = levels[i];
+        if (l.pack != pack || l.code % LEVELS_PER_PACK >= TIMED_LEVELS_PER_PACK) continue;
+        std::vector<RunnerAction> actions;
+        ASSERT_TRUE(ReadReplay(l.solution, &actions)) << l.solution;
+        // Room for a person: the solution wins with much of the clock left.
+        WinWatch watch = {0, -1, 0, 0, 0};
+        RunResult r = RunLevelFile(l.compiled, actions, Watch, &watch, l.code == SUPER_SPEED_CODE);
+        int clock = RunnerGame()->currentLevel->GetTimeInMinutes() * SECONDS_PER_MINUTE;
+        int leftAtWin = watch.timeAtWin;
+        EXPECT_TRUE(r.won && leftAtWin * 100 >= CLOCK_LEFT_PERCENT * clock && leftAtWin >= CLOCK_LEFT_SECONDS)
+            << l.source << ": " << leftAtWin << " of " << clock << " seconds left when the solution wins";
+        TimingRandom random = TimingTrialsRandom(l.code);
+        normal.Try(l, actions, &random);
+        if (pack < TIMING_BEGINNER_PACKS) beginner.Try(l, actions, &random);
+    }
+    ASSERT_GT(normal.levels, 0) << "no levels in pack " << name;
+    normal.Print(name);
+    if (pack < TIMING_BEGINNER_PACKS) beginner.Print(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPack, PackTiming, ::testing::Range(0, (int)LevelPacks::PACK_COUNT));
+
 // Super speed stretches the clock and nothing else: the same replay plays out
 // step for step, and the clock loses about a quarter of the seconds.
 TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
@@ -162,7 +245,7 @@ TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
     ASSERT_TRUE(marathon != NULL);
     std::vector<RunnerAction> actions;
     ASSERT_TRUE(ReadReplay(marathon->solution, &actions));
-    WinWatch normalWatch = {0, -1, 0, 0}, superWatch = {0, -1, 0, 0};
+    WinWatch normalWatch = {0, -1, 0, 0, 0}, superWatch = {0, -1, 0, 0, 0};
     RunResult normal = RunLevelFile(marathon->compiled, actions, Watch, &normalWatch, false);
     RunResult fast = RunLevelFile(marathon->compiled, actions, Watch, &superWatch, true);
     ASSERT_TRUE(normal.loaded && fast.loaded);

@@ -45,6 +45,24 @@ bool ConnectGuest(DataBuffer* guest, int limitMs = POLL_LIMIT_MS, long long* lon
     return false;
 }
 
+// Polls one connection attempt to its end without starting another: true
+// when it connected, false when it was refused, timed out or outlived
+// `limitMs` (then `guest->connecting` is still set).
+bool AttemptOutcome(DataBuffer* guest, int limitMs, long long* longestMs)
+{
+    long long end = PlayFixtureNowMs() + limitMs;
+    for (;;) {
+        long long before = PlayFixtureNowMs();
+        bool connected = guest->ConnectToServer(LOOPBACK);
+        long long took = PlayFixtureNowMs() - before;
+        if (took > *longestMs)
+            *longestMs = took;
+        if (connected || !guest->connecting || PlayFixtureNowMs() >= end)
+            return connected;
+        SDL_Delay(1);
+    }
+}
+
 bool AcceptGuest(DataBuffer* host, int limitMs = POLL_LIMIT_MS)
 {
     long long end = PlayFixtureNowMs() + limitMs;
@@ -398,7 +416,7 @@ TEST_F(LinkTest, SecondConnectionDuringTheRoundIsRefused)
     ASSERT_EQ(0, Handshake());
     DataBuffer intruder;
     long long longest = 0;
-    EXPECT_FALSE(ConnectGuest(&intruder, QUICK_MS * 4, &longest));
+    EXPECT_FALSE(AttemptOutcome(&intruder, SLACK_MS, &longest));
     EXPECT_FALSE(intruder.open);
     EXPECT_FALSE(intruder.connecting); // refused, not left hanging
     EXPECT_LT(longest, NOT_WAITING_MS);
@@ -416,18 +434,15 @@ TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgain)
     testing::internal::CaptureStderr();
     long long longest = 0;
     int failures = 0;
-    for (int i = 0; i < 5; i++) {
-        long long before = PlayFixtureNowMs();
-        EXPECT_FALSE(guest->ConnectToServer(LOOPBACK));
-        if (PlayFixtureNowMs() - before > longest)
-            longest = PlayFixtureNowMs() - before;
+    const int ATTEMPTS = 5;
+    for (int i = 0; i < ATTEMPTS; i++) {
+        EXPECT_FALSE(AttemptOutcome(guest, SLACK_MS, &longest));
         if (!guest->connecting)
             failures++;
-        SDL_Delay(2);
     }
     std::string lines = testing::internal::GetCapturedStderr();
     EXPECT_LT(longest, NOT_WAITING_MS);
-    EXPECT_GE(failures, 4);
+    EXPECT_EQ(ATTEMPTS, failures);
     EXPECT_EQ(failures, PlayFixtureCount(lines, "could not connect")) << lines;
     EXPECT_FALSE(guest->open);
 

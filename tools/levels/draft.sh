@@ -9,7 +9,7 @@ BUILD=$2
 ROUNDS=${3:-6}
 cd "$BUILD"
 for round in $(seq 1 "$ROUNDS"); do
-    python3 "$SRC/tools/levels/generate.py" "$SRC/levels" > /dev/null
+    python3 "$SRC/tools/levels/generate.py" "$SRC/levels" > /dev/null  # the packs not yet shaped
     ./tools/levels/trundlets_levelc "$SRC/levels" data
     ./tools/levels/trundlets_levelsolve --search --update "$SRC/levels" data > /tmp/draft-solve.log 2>&1 || true
     FAILED=$(grep "win-step -1" /tmp/draft-solve.log | sed 's|.*/1player/||; s|/\([0-9][0-9]\)_.*| \1|')

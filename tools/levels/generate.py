@@ -756,7 +756,10 @@ def main():
         print(__doc__)
         return 2
     root = sys.argv[1]
-    wanted = sys.argv[2:] or PACKS + ["2player"]
+    # The shaped packs are drawn by shaped.py; this tool leaves them alone.
+    shaped = ("meadow", "burrow", "thicket", "quarry", "harbour")
+    wanted = [w for w in sys.argv[2:] if w not in shaped] if len(sys.argv) > 2 else \
+        [p for p in PACKS if p not in shaped] + ["2player"]
     if "2player" in wanted:
         print("2player: %d levels" % twoplayer.write_all(root))
     VARIANTS.update(load_variants(root))

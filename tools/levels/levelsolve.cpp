@@ -22,6 +22,7 @@
 #include "levels/LevelCompile.h"
 #include "levels/LevelPlan.h"
 #include "levels/LevelSource.h"
+#include "levels/LevelTiming.h"
 #include "play/Game.h"
 #include "runner/Runner.h"
 #include "world/Level.h"
@@ -35,7 +36,16 @@ const int NUKE = 8;
 // are stuck (blockers, the pen): the plan ends the level with the nuke, as
 // a player would, instead of waiting out the clock.
 const int IDLE_BEFORE_NUKE = 250;
+// ... unless some are still walking: they may be on their way home from
+// the far end of the level, so the plan waits longer for them.
+const int IDLE_WALKERS_BEFORE_NUKE = 1100;
 const int SEARCH_DELTAS[] = {1, -1, 2, -2, 3, -3, 4, -4, 6, -6, 8, -8, 10, -10, 13, -13, 16, -16};
+// How far either way an action's window is looked for: beyond this the
+// action is as good as untimed.
+const int WINDOW_REACH = 48;
+const int CENTRING_PASSES = 2;
+const int LEVELS_PER_PACK = 30;
+const int PERSON_MEAN_DELAY = (TIMING_EARLY + TIMING_LATE) / 2; // steps
 const int AFTER_DELTAS[] = {10, -10, 20, -20, 40, -40, 80, -80, 120, -120, 160, 200, 300};
 
 // Bits that refuse each skill, and the bit each skill gives (stock order).
@@ -159,9 +169,13 @@ void Hook(Game* game, int step, void* user) {
     }
     bool allFired = true;
     for (size_t i = 0; i < run->fired.size(); ++i) allFired = allFired && run->fired[i] >= 0;
+    int walkers = 0;
+    for (int i = 0; i < game->player1Released; ++i)
+        if (game->trundlets[i]->GetState() & STATE_WALKING) ++walkers;
+    int idle = walkers > 0 ? IDLE_WALKERS_BEFORE_NUKE : IDLE_BEFORE_NUKE;
     if (run->autoNuke && allFired && !run->nuked && run->winStep >= 0 &&
         game->player1Released >= level->GetNumTrundlets() && game->activeCount > 0 &&
-        step - run->lastSaveStep > IDLE_BEFORE_NUKE) {
+        step - run->lastSaveStep > idle) {
         RunnerAction a;
         a.step = next;
         a.action = NUKE;
@@ -259,6 +273,55 @@ Outcome Search(const std::string& levelFile, std::vector<PlanLine>* lines, Outco
     return best;
 }
 
+struct WinStep {
+    int needed;
+    int winStep;
+    int timeAtWin;
+};
+
+void WatchWin(Game* game, int step, void* user) {
+    WinStep* w = (WinStep*)user;
+    if (step == 1) w->needed = game->currentLevel->GetTrundletsToBeSaved();
+    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) {
+        w->winStep = step;
+        w->timeAtWin = game->timeRemaining;
+    }
+}
+
+// Moves each action to the middle of the window of steps in which it still
+// wins the level (the others staying where they are), so that a person a
+// little early or late still wins. The plan fires an action at the first
+// step its condition holds, which is the window's very edge. Returns the
+// narrowest window, in steps.
+int CentreActions(const std::string& levelFile, Outcome* o) {
+    std::vector<RunnerAction>& actions = o->solution;
+    int narrowest = 2 * WINDOW_REACH;
+    // A later action pinned to the edge of its own window narrows the
+    // earlier ones' windows; a second pass measures them again once every
+    // action sits in its middle.
+    for (int pass = 0; pass < CENTRING_PASSES; ++pass)
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (i == 0) narrowest = 2 * WINDOW_REACH;
+        if (actions[i].action == NUKE) continue; // the closing nuke: any time will do
+        int earliest, latest;
+        ActionWindow(levelFile, actions, i, WINDOW_REACH, false, &earliest, &latest);
+        if (latest - earliest < narrowest) narrowest = latest - earliest;
+        if (traceSlot >= 0)
+            printf("window of action %d (step %d skill %d slot %d): %d..+%d\n", (int)i, actions[i].step,
+                   actions[i].action, actions[i].slot, earliest, latest);
+        // The middle of the window, less the mean of a person's delay (they
+        // are more often late than early).
+        std::vector<int> delays(actions.size(), 0);
+        delays[i] = (earliest + latest) / 2 - PERSON_MEAN_DELAY;
+        actions = ShiftedReplay(actions, delays);
+    }
+    WinStep w = {0, -1, 0};
+    o->result = RunLevelFile(levelFile, actions, WatchWin, &w);
+    o->winStep = o->result.won ? w.winStep : -1;
+    o->timeAtWin = w.timeAtWin;
+    return narrowest;
+}
+
 // Replaces the source's plan lines by the given ones (single-slot lines
 // only; a range line is kept as written).
 bool UpdateSource(const std::string& path, const std::vector<PlanLine>& lines) {
@@ -303,7 +366,7 @@ std::string HashLine(const std::string& sourceText) {
 
 // 0 solved (or up to date), 1 not solved, 2 bad input.
 int SolveOne(const std::string& sourcePath, const std::string& levelFile, bool search, bool update,
-             bool force) {
+             bool force, int levelCode) {
     std::string text = ReadAll(sourcePath);
     std::string solPath = SolutionPath(sourcePath);
     if (!force && ReadAll(solPath).find(HashLine(text)) != std::string::npos) return 0;
@@ -326,15 +389,30 @@ int SolveOne(const std::string& sourcePath, const std::string& levelFile, bool s
     if (idle.result.won) printf("%s: won with no actions at all\n", sourcePath.c_str());
     Outcome o = Play(levelFile, lines, true);
     if (!o.won() && search) o = Search(levelFile, &lines, o);
-    printf("%-55s %s win-step %d\n", sourcePath.c_str(), FormatRunSummary(o.result).c_str(), o.winStep);
+    int narrowest = o.won() ? CentreActions(levelFile, &o) : 0;
+    printf("%-55s %s win-step %d narrowest-window %d\n", sourcePath.c_str(), FormatRunSummary(o.result).c_str(),
+           o.winStep, narrowest);
     for (size_t i = 0; traceSlot >= 0 && i < o.solution.size(); ++i)
         printf("action step %d skill %d slot %d\n", o.solution[i].step, o.solution[i].action, o.solution[i].slot);
     if (!o.won()) return 1;
+    char trials[96] = "";
+    if (levelCode >= 0) {
+        // The level test's own trials, for the designer to see before it does.
+        TimingRandom random = TimingTrialsRandom(levelCode);
+        int normal = TimingTrialsWon(levelFile, o.solution, TIMING_EARLY, TIMING_LATE, TIMING_TRIALS, &random, false);
+        int wide = levelCode / LEVELS_PER_PACK < TIMING_BEGINNER_PACKS
+                       ? TimingTrialsWon(levelFile, o.solution, TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE,
+                                         TIMING_TRIALS, &random, false)
+                       : TIMING_TRIALS;
+        snprintf(trials, sizeof trials, "; trials won %d and %d of %d", normal, wide, TIMING_TRIALS);
+        printf("%s: timing trials %d and %d of %d\n", sourcePath.c_str(), normal, wide, TIMING_TRIALS);
+    }
     if (update && UpdateSource(sourcePath, lines)) text = ReadAll(sourcePath);
     std::string header = "# Solution of \"" + source.name + "\": step action slot (action 0-7 skill, 8 nuke)\n" +
                          HashLine(text);
-    char summary[160];
-    snprintf(summary, sizeof summary, "# won at step %d with %d seconds left\n", o.winStep, o.timeAtWin);
+    char summary[256];
+    snprintf(summary, sizeof summary, "# won at step %d with %d seconds left; narrowest action window %d steps%s\n",
+             o.winStep, o.timeAtWin, narrowest, trials);
     header += summary;
     std::vector<ReplayAction> replay;
     for (size_t i = 0; i < o.solution.size(); ++i) {
@@ -352,7 +430,7 @@ std::string LastFolder(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool search = false, update = false, force = false, one = false;
+    bool search = false, update = false, force = false, one = false, trialsToo = false;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -360,6 +438,7 @@ int main(int argc, char** argv) {
         else if (a == "--update") update = true;
         else if (a == "--force") force = true;
         else if (a == "--one") one = true;
+        else if (a == "--trials") trialsToo = true;
         else if (a == "--trace" && i + 1 < argc) traceSlot = atoi(argv[++i]);
         else if (a == "--every" && i + 1 < argc) traceEvery = atoi(argv[++i]);
         else args.push_back(a);
@@ -370,7 +449,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!RunnerOpenScreen() || !RunnerGame()) return 2;
-    if (one) return SolveOne(args[0], args[1], search, update, true);
+    if (one) return SolveOne(args[0], args[1], search, update, true, -1);
     int solved = 0, failed = 0;
     for (int p = 0; p < LevelPacks::PACK_COUNT; ++p) {
         std::string pack = LastFolder(LevelPacks::PACKS[p].folder);
@@ -384,7 +463,8 @@ int main(int argc, char** argv) {
             std::string name = sources[i].substr(sources[i].rfind('/') + 1);
             std::string levelFile = args[1] + "/" + std::string(LevelPacks::PACKS[p].folder).substr(5) +
                                     CompiledLevelName(name);
-            int r = SolveOne(sources[i], levelFile, search, update, force);
+            int r = SolveOne(sources[i], levelFile, search, update, force,
+                             trialsToo ? p * LEVELS_PER_PACK + (int)i : -1);
             if (r == 0) ++solved;
             else ++failed;
         }

@@ -1,8 +1,8 @@
 # Solution of "Meadow's end": step action slot (action 0-7 skill, 8 nuke)
-# source 7caf0c0a5875d70b
-# won at step 1444 with 157 seconds left
-76 0 0
-193 4 0
-408 5 1
-487 5 0
-589 4 0
+# source 295791ded0a73ce9
+# won at step 2798 with 137 seconds left; narrowest action window 15 steps; trials won 20 and 19 of 20
+118 3 1
+337 4 0
+815 4 0
+1331 5 0
+1371 2 1

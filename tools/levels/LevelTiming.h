@@ -1,0 +1,59 @@
+// Human timing of a solution: a person gives each skill a little early or
+// late. A trial plays the solution with every action moved by its own
+// random delay; a level fit for people wins nearly all its trials. The
+// solver uses the same moves to find the window in which each action works.
+#ifndef TOOLS_LEVELS_LEVELTIMING_H
+#define TOOLS_LEVELS_LEVELTIMING_H
+
+#include <string>
+#include <vector>
+
+#include "runner/Runner.h"
+
+// Delays of a person at a normal pace, and the wider ones beginners get.
+const int TIMING_EARLY = -3;          // steps
+const int TIMING_LATE = 5;            // steps
+const int TIMING_BEGINNER_EARLY = -6; // steps
+const int TIMING_BEGINNER_LATE = 10;  // steps
+// The check of a level: trials per range of delays, the share of them a
+// level must win, and the seed of a level's trials (plus its level code).
+const int TIMING_TRIALS = 20;
+const int TIMING_PERCENT = 95;        // at -3..+5
+const int TIMING_BEGINNER_PERCENT = 90; // at -6..+10, in the beginners' packs
+const int TIMING_BEGINNER_PACKS = 2;
+const unsigned long long TIMING_SEED = 18;
+
+// A small random source of its own, so that trials come out the same with
+// every compiler and library.
+struct TimingRandom {
+    unsigned long long state;
+    explicit TimingRandom(unsigned long long seed);
+    int Between(int lo, int hi); // lo..hi inclusive
+};
+
+// The replay with action i moved by delays[i] steps, in step order; no
+// action before step 1, and two actions never on one step (the game takes
+// one a step: the later one waits for the next step, as a second click would).
+std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions, const std::vector<int>& delays);
+
+// Plays `trials` trials of the replay with delays drawn from early..late and
+// returns how many were won.
+int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
+                    int trials, TimingRandom* random, bool superSpeed);
+
+// The random source of the trials of the level with this level code.
+TimingRandom TimingTrialsRandom(int levelCode);
+
+// Whether the replay wins with action `index` moved by `delay` steps and
+// the others where they are.
+bool WinsWithOneMoved(const std::string& levelFile, const std::vector<RunnerAction>& actions, size_t index, int delay,
+                      bool superSpeed);
+
+// The steps by which action `index` can be moved either way (up to `reach`)
+// and the level still be won: the window around the action, as
+// earliest (<= 0) and latest (>= 0) delay. The window is taken to be one
+// run of delays; it is found by doubling, then halving towards its ends.
+void ActionWindow(const std::string& levelFile, const std::vector<RunnerAction>& actions, size_t index, int reach,
+                  bool superSpeed, int* earliest, int* latest);
+
+#endif
