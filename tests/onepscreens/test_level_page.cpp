@@ -40,7 +40,9 @@ protected:
         FreshProfile("page");
         ResetScreenStatics();
         std::vector<std::string> paths;
-        paths.push_back(WriteLevel(FloorLevel("Gentle slope", 20, 10, 60, 4, false), "page0"));
+        LevelWriter first = FloorLevel("Gentle slope", 20, 10, 60, 4, false);
+        first.rating = "Taxing"; // the level's own rating text, which the page does not show
+        paths.push_back(WriteLevel(first, "page0"));
         paths.push_back(WriteLevel(FloorLevel("In a hurry", 40, 30, 90, 2, false), "page1"));
         paths.push_back(WriteLevel(FloorLevel("Third one", 10, 10, 1, 9, false), "page2"));
         loader = FixtureCatalogue(paths, FIRST_CODE, "Fixture pack");
@@ -69,6 +71,16 @@ protected:
     }
 
     bool SwitchStarted() { return MenuItem::fadingOut < IDLE_FADE_OUT; }
+
+    // The page as drawn after Init, and its bare background beside it.
+    void DrawPage(SDL_Surface** drawn, SDL_Surface** background) {
+        page->Init();
+        *drawn = BlankLike(display);
+        *background = BlankLike(display);
+        MenuItem::forceRedraw = true;
+        page->DrawSelf(*drawn);
+        page->TileBackground(*background);
+    }
 };
 
 struct AreaCase {
@@ -252,12 +264,9 @@ TEST_F(LevelPageTest, FiguresAreDrawnInTheirColumn) {
     for (int width : {640, 800}) {
         SCOPED_TRACE(width);
         Build(width, width == 800 ? 600 : 400);
-        page->Init();
-        SDL_Surface* drawn = BlankLike(display);
-        SDL_Surface* background = BlankLike(display);
-        MenuItem::forceRedraw = true;
-        page->DrawSelf(drawn);
-        page->TileBackground(background);
+        SDL_Surface* drawn;
+        SDL_Surface* background;
+        DrawPage(&drawn, &background);
         SDL_Rect number = {1, 148, 16 * 7, 16};
         SDL_Rect gap = {(Sint16)(16 * 7 + 2), 180, (Uint16)(page->textLeft + 30 - 16 * 7 - 4), 16};
         SDL_Rect figures = {(Sint16)(page->textLeft + 30), 180, 16 * 10, 16};
@@ -271,6 +280,21 @@ TEST_F(LevelPageTest, FiguresAreDrawnInTheirColumn) {
         ResetScreenStatics();
         MenuItem::levelLoader = loader;
     }
+}
+
+TEST_F(LevelPageTest, RatingRowNamesThePack) {
+    // "Rating  " and the pack's name, whatever rating text the level carries.
+    Build();
+    SDL_Surface* drawn;
+    SDL_Surface* expected;
+    DrawPage(&drawn, &expected);
+    const int ratingY = 308;
+    FontRenderer::Instance()->RenderString(expected, "Rating  Fixture pack", page->textLeft + 30, ratingY, FONT_PURPLE,
+                                           POS_LEFT);
+    SDL_Rect row = {0, (Sint16)ratingY, (Uint16)display->w, 16};
+    EXPECT_EQ(0, DifferingPixels(drawn, expected, row));
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(expected);
 }
 
 struct GoCase {
