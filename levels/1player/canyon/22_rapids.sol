@@ -1,0 +1,7 @@
+# Solution of "Rapids": step action slot (action 0-7 skill, 8 nuke)
+# source d1f366f948cd674b
+# won at step 2674 with 144 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+122 3 1
+481 4 0
+1122 7 0
+1159 2 1

@@ -1,0 +1,7 @@
+# Solution of "Glacier mill": step action slot (action 0-7 skill, 8 nuke)
+# source bbbdb048b9869c18
+# won at step 2556 with 151 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+60 0 0
+508 4 0
+1100 6 0
+1160 7 1

@@ -1,0 +1,7 @@
+# Solution of "Frog pond": step action slot (action 0-7 skill, 8 nuke)
+# source ea1a8ccc31c9275e
+# won at step 2803 with 137 seconds left; narrowest action window 21 steps; trials won 20 and 20 of 20
+120 3 1
+504 6 0
+1245 4 0
+1307 2 1

@@ -1,0 +1,8 @@
+# Solution of "Dyke": step action slot (action 0-7 skill, 8 nuke)
+# source 7b7137be3859de15
+# won at step 2925 with 130 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+120 3 1
+353 4 0
+820 6 0
+1472 4 0
+1535 2 1
