@@ -1,0 +1,30 @@
+# Solution of "Deep shaft": step action slot (action 0-7 skill, 8 nuke)
+# source ea733a18c174a3c6
+# won at step 3032 with 123 seconds left; narrowest action window 17 steps; trials won 20 and 20 of 20
+86 1 0
+121 1 1
+156 1 2
+191 1 3
+226 1 4
+261 1 5
+296 1 6
+331 1 7
+366 1 8
+401 1 9
+436 1 10
+471 1 11
+506 1 12
+542 1 13
+546 7 0
+576 1 14
+611 1 15
+646 1 16
+681 1 17
+716 1 18
+751 1 19
+786 1 20
+812 4 0
+821 1 21
+856 1 22
+1545 2 1
+1910 5 0

@@ -1,0 +1,30 @@
+# Solution of "Curtain": step action slot (action 0-7 skill, 8 nuke)
+# source 413ef359d38c3f8a
+# won at step 2669 with 145 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
+77 0 0
+94 0 1
+129 0 2
+164 0 3
+199 0 4
+234 0 5
+269 0 6
+304 0 7
+339 0 8
+374 0 9
+409 0 10
+444 0 11
+476 7 0
+479 0 12
+514 0 13
+549 0 14
+584 0 15
+619 0 16
+654 0 17
+689 0 18
+724 0 19
+746 6 0
+759 0 20
+794 0 21
+829 0 22
+1048 2 1
+1540 5 0

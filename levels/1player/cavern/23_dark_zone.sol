@@ -1,0 +1,31 @@
+# Solution of "Dark zone": step action slot (action 0-7 skill, 8 nuke)
+# source 6abda33974f103d0
+# won at step 2670 with 145 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
+81 1 0
+116 1 1
+145 1 2
+180 1 3
+215 1 4
+250 1 5
+285 1 6
+320 1 7
+355 1 8
+390 1 9
+425 1 10
+460 1 11
+496 1 12
+505 6 0
+530 1 13
+565 1 14
+600 1 15
+635 1 16
+670 1 17
+705 1 18
+740 1 19
+775 1 20
+810 1 21
+845 1 22
+880 1 23
+1077 7 0
+1619 2 1
+1956 5 0

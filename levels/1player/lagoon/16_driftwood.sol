@@ -1,0 +1,29 @@
+# Solution of "Driftwood": step action slot (action 0-7 skill, 8 nuke)
+# source 4c1dcf63d6e2713d
+# won at step 2209 with 112 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
+76 0 0
+91 0 1
+126 0 2
+161 0 3
+196 0 4
+231 0 5
+266 0 6
+301 0 7
+336 0 8
+371 0 9
+406 0 10
+441 0 11
+476 0 12
+511 0 13
+544 7 0
+546 0 14
+581 0 15
+616 0 16
+651 0 17
+686 0 18
+721 0 19
+756 0 20
+791 0 21
+812 4 0
+1025 2 1
+1456 5 0

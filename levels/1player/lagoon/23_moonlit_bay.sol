@@ -1,0 +1,30 @@
+# Solution of "Moonlit bay": step action slot (action 0-7 skill, 8 nuke)
+# source cd1d13351013f134
+# won at step 3071 with 181 seconds left; narrowest action window 13 steps; trials won 19 and 20 of 20
+98 1 0
+133 1 1
+168 1 2
+203 1 3
+238 1 4
+273 1 5
+308 1 6
+343 1 7
+378 1 8
+413 1 9
+448 1 10
+460 4 0
+483 1 11
+518 1 12
+553 1 13
+588 1 14
+623 1 15
+658 1 16
+693 1 17
+728 1 18
+763 1 19
+798 1 20
+833 1 21
+869 1 22
+882 7 0
+1391 2 1
+1756 5 0

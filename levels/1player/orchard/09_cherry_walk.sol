@@ -1,0 +1,8 @@
+# Solution of "Cherry walk": step action slot (action 0-7 skill, 8 nuke)
+# source edc2d05ad545599b
+# won at step 3186 with 174 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+109 3 1
+370 4 0
+909 6 0
+1640 7 0
+1671 2 1

@@ -1,0 +1,29 @@
+# Solution of "Last harvest": step action slot (action 0-7 skill, 8 nuke)
+# source 004843f823e5f4be
+# won at step 2180 with 113 seconds left; narrowest action window 89 steps; trials won 20 and 20 of 20
+92 0 0
+118 0 1
+144 0 2
+170 0 3
+196 0 4
+222 0 5
+248 0 6
+274 0 7
+300 0 8
+326 0 9
+352 0 10
+378 0 11
+404 0 12
+430 0 13
+457 0 14
+483 0 15
+492 7 0
+508 0 16
+534 0 17
+560 0 18
+586 0 19
+612 0 20
+638 0 21
+748 4 0
+948 2 1
+1391 5 0

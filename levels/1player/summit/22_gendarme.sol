@@ -1,0 +1,30 @@
+# Solution of "Gendarme": step action slot (action 0-7 skill, 8 nuke)
+# source b63ede8b794fc410
+# won at step 2154 with 115 seconds left; narrowest action window 72 steps; trials won 20 and 20 of 20
+63 0 0
+98 0 1
+133 0 2
+168 0 3
+203 0 4
+238 0 5
+273 0 6
+308 0 7
+343 0 8
+378 0 9
+401 4 0
+413 0 10
+448 0 11
+483 0 12
+518 0 13
+553 0 14
+588 0 15
+623 0 16
+658 0 17
+693 0 18
+728 0 19
+763 0 20
+798 0 21
+833 0 22
+894 7 0
+1008 2 1
+1406 5 0

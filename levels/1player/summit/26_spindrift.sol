@@ -1,0 +1,31 @@
+# Solution of "Spindrift": step action slot (action 0-7 skill, 8 nuke)
+# source 17b15237ef5a04f5
+# won at step 2509 with 154 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
+76 1 0
+111 1 1
+126 1 2
+161 1 3
+196 1 4
+231 1 5
+266 1 6
+301 1 7
+336 1 8
+371 1 9
+406 1 10
+436 4 0
+441 1 11
+476 1 12
+511 1 13
+546 1 14
+581 1 15
+616 1 16
+651 1 17
+686 1 18
+721 1 19
+755 4 0
+756 1 20
+791 1 21
+826 1 22
+861 1 23
+1246 2 1
+1630 5 0

@@ -1,0 +1,29 @@
+# Solution of "Ice wedge": step action slot (action 0-7 skill, 8 nuke)
+# source baf023b93b068fa3
+# won at step 2136 with 116 seconds left; narrowest action window 85 steps; trials won 20 and 20 of 20
+84 0 0
+119 0 1
+154 0 2
+189 0 3
+224 0 4
+259 0 5
+294 0 6
+329 0 7
+364 0 8
+399 0 9
+434 0 10
+469 0 11
+505 0 12
+527 7 0
+539 0 13
+574 0 14
+609 0 15
+644 0 16
+679 0 17
+714 0 18
+749 0 19
+784 0 20
+807 4 0
+819 0 21
+1036 2 1
+1440 5 0

@@ -1,0 +1,30 @@
+# Solution of "Snow drift": step action slot (action 0-7 skill, 8 nuke)
+# source 64dab2e35cc7469c
+# won at step 3260 with 170 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+78 1 0
+111 1 1
+129 1 2
+162 1 3
+195 1 4
+228 1 5
+261 1 6
+294 1 7
+327 1 8
+360 1 9
+393 1 10
+426 1 11
+459 1 12
+493 1 13
+498 7 0
+525 1 14
+558 1 15
+591 1 16
+624 1 17
+657 1 18
+690 1 19
+723 1 20
+756 1 21
+790 1 22
+804 6 0
+1812 2 1
+2139 5 0

@@ -1,0 +1,33 @@
+# Solution of "Frozen marsh": step action slot (action 0-7 skill, 8 nuke)
+# source 0a2c7b0b001930b5
+# won at step 2511 with 154 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+89 1 0
+119 1 1
+149 1 2
+179 1 3
+209 1 4
+239 1 5
+269 1 6
+299 1 7
+329 1 8
+359 1 9
+389 1 10
+419 1 11
+449 1 12
+479 1 13
+486 4 0
+509 1 14
+539 1 15
+569 1 16
+599 1 17
+629 1 18
+659 1 19
+689 1 20
+719 1 21
+749 1 22
+779 1 23
+809 1 24
+839 1 25
+889 7 0
+1378 2 1
+1748 5 0

@@ -1,0 +1,30 @@
+# Solution of "Obsidian": step action slot (action 0-7 skill, 8 nuke)
+# source f1e4760414379f57
+# won at step 2865 with 133 seconds left; narrowest action window 85 steps; trials won 20 and 20 of 20
+79 0 0
+103 0 1
+138 0 2
+173 0 3
+208 0 4
+243 0 5
+278 0 6
+313 0 7
+348 0 8
+383 0 9
+418 0 10
+454 0 11
+481 7 0
+488 0 12
+523 0 13
+558 0 14
+593 0 15
+628 0 16
+663 0 17
+698 0 18
+733 0 19
+768 0 20
+803 0 21
+822 6 0
+838 0 22
+1099 2 1
+1571 5 0

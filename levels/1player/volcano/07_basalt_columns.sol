@@ -1,0 +1,31 @@
+# Solution of "Basalt columns": step action slot (action 0-7 skill, 8 nuke)
+# source 16bdda21f3ddf838
+# won at step 2491 with 155 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
+98 1 0
+135 1 1
+172 1 2
+209 1 3
+246 1 4
+283 1 5
+320 1 6
+357 1 7
+394 1 8
+431 1 9
+441 4 0
+468 1 10
+505 1 11
+542 1 12
+579 1 13
+616 1 14
+653 1 15
+690 1 16
+727 1 17
+764 1 18
+801 1 19
+839 1 20
+867 7 0
+875 1 21
+912 1 22
+949 1 23
+1368 2 1
+1719 5 0

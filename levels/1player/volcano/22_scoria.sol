@@ -1,0 +1,33 @@
+# Solution of "Scoria": step action slot (action 0-7 skill, 8 nuke)
+# source 0dbbf8a221ba65d3
+# won at step 2692 with 143 seconds left; narrowest action window 54 steps; trials won 20 and 20 of 20
+76 1 0
+114 1 1
+132 1 2
+170 1 3
+208 1 4
+246 1 5
+284 1 6
+322 1 7
+360 1 8
+398 1 9
+436 1 10
+474 1 11
+513 1 12
+516 7 0
+550 1 13
+588 1 14
+626 1 15
+664 1 16
+702 1 17
+740 1 18
+778 1 19
+816 1 20
+848 7 0
+854 1 21
+892 1 22
+930 1 23
+968 1 24
+1006 1 25
+1126 6 0
+2142 2 1
