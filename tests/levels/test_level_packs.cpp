@@ -27,7 +27,9 @@ const int SUPER_CLOCK_FACTOR = 4; // a super-speed clock second is this many nor
 const int SECONDS_PER_MINUTE = 60;
 // Packs whose levels are checked for a person's timing, by folder; the
 // others are still to be remade for it, and the test says so for each.
-const char* const TIMING_CHECKED_PACKS[] = {"meadow", "glacier", "canyon", "marsh", "orchard", "lagoon", "summit", "cavern", "tundra", "volcano"};
+const char* const TIMING_CHECKED_PACKS[] = {"meadow", "burrow", "thicket", "quarry", "harbour",
+                                            "glacier", "canyon", "marsh", "orchard", "lagoon",
+                                            "summit", "cavern", "tundra", "volcano"};
 #ifdef TRUNDLETS_FEW_TIMING_TRIALS
 // The sanitizer build checks memory, not timing: the same figures come out
 // of the normal build, so it plays the trials of a few levels only.

@@ -582,8 +582,10 @@ class Course:
         out.append("exit-picture %d" % self.rng.randrange(generate.EXIT_PICTURES))
         if any(o.startswith("water") for o in self.objects):
             out.append("water-picture %d" % (2 if self.theme == "volcanic" else self.rng.randrange(2)))
-        ex = self.entrances[0][0]
-        out.append("camera %d" % (camera if camera is not None else max(0, min(WIDTH - 320, ex - 140))))
+        # The game centres the view on the camera x: by default the compiler
+        # puts it on the entrance, so the view starts there.
+        if camera is not None:
+            out.append("camera %d" % camera)
         for (x, y) in self.entrances:
             out.append("entrance %d %d" % (x, y))
         out.append("exit %d %d" % self.exit)
@@ -677,11 +679,12 @@ def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spare
         c.mirror()
     for kind, skill in (("pillar", "climber"), ("cliff", "floater")):
         if any(w.partition(":")[0] == kind for w in pieces) and skill not in c.skills:
-            # Once each has landed and walks some way of its own (a player
+            # Once each has landed and walked some way of its own (a player
             # clicks on walkers, and no two levels get the same replay).
-            reach = rng.randint(6, 60)
-            c.plans.insert(0, ("0-%d" % (trundlets - 1), skill, "%s %d walking" % (
-                "left" if mirror else "right", c.entrances[0][0] + (-reach if mirror else reach))))
+            for slot in reversed(range(trundlets)):
+                reach = rng.randint(6, 70)
+                c.plans.insert(0, (slot, skill, "%s %d walking" % (
+                    "left" if mirror else "right", c.entrances[0][0] + (-reach if mirror else reach))))
             c.skills[skill] = trundlets
     if getattr(c, "turn_entrance", False):
         ex = c.entrances[0][0]

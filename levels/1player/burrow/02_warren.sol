@@ -1,6 +1,6 @@
 # Solution of "Warren": step action slot (action 0-7 skill, 8 nuke)
-# source a620135088419d47
-# won at step 925 with 127 seconds left
-194 7 0
-343 5 0
-577 7 0
+# source 0aed0be7d78d65b3
+# won at step 1851 with 133 seconds left; narrowest action window 42 steps; trials won 20 and 20 of 20
+371 7 0
+772 5 0
+1087 7 0

@@ -1,7 +1,7 @@
 # Solution of "The well": step action slot (action 0-7 skill, 8 nuke)
-# source 2e452308d9db2f9c
-# won at step 816 with 74 seconds left
-45 0 0
-176 4 0
-400 5 1
-517 7 0
+# source ba1e383b55f9aa5f
+# won at step 2722 with 141 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+59 0 0
+533 4 0
+1219 7 0
+1258 7 1

@@ -1,14 +1,14 @@
 # Solution of "Sett": step action slot (action 0-7 skill, 8 nuke)
-# source f07cf657cb85a580
-# won at step 489 with 93 seconds left
-45 0 0
-80 0 1
-115 0 2
-150 0 3
-176 5 0
-185 0 4
-220 0 5
-255 0 6
-290 0 7
-325 0 8
-360 0 9
+# source 9c23245690ada56c
+# won at step 1857 with 132 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
+74 0 0
+108 0 1
+159 0 2
+160 0 3
+218 0 4
+270 0 5
+311 0 6
+345 0 8
+351 0 7
+377 0 9
+1012 5 0

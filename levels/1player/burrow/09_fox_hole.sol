@@ -1,5 +1,5 @@
 # Solution of "Fox hole": step action slot (action 0-7 skill, 8 nuke)
-# source 4d76af573564cd7b
-# won at step 763 with 77 seconds left
-37 2 0
-397 5 1
+# source f504a5fa4a03102d
+# won at step 1635 with 85 seconds left; narrowest action window 16 steps; trials won 20 and 18 of 20
+440 2 0
+1006 7 1

@@ -1,7 +1,5 @@
 # Solution of "Tree roots": step action slot (action 0-7 skill, 8 nuke)
-# source 745c22e9666b6315
-# won at step 769 with 76 seconds left
-42 0 0
-235 4 0
-357 5 1
-552 5 0
+# source e8fb485acbbb9869
+# won at step 1776 with 77 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
+504 7 0
+1027 5 0

@@ -1,7 +1,7 @@
 # Solution of "Crossing": step action slot (action 0-7 skill, 8 nuke)
-# source 210176010ffcec05
-# won at step 977 with 124 seconds left
-74 0 0
-207 4 0
-459 4 0
-674 5 1
+# source 8fdce24542fbd691
+# won at step 2455 with 157 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+118 3 1
+469 4 0
+912 4 0
+974 2 1

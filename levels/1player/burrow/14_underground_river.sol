@@ -1,7 +1,7 @@
 # Solution of "Underground river": step action slot (action 0-7 skill, 8 nuke)
-# source 77c7e4eca3177ebc
-# won at step 819 with 73 seconds left
-41 0 0
-234 4 0
-411 5 1
-540 5 0
+# source 944fec2e8536675c
+# won at step 2549 with 152 seconds left; narrowest action window 18 steps; trials won 20 and 19 of 20
+60 0 0
+492 4 0
+1101 5 0
+1142 7 1

@@ -1,14 +1,15 @@
 # Solution of "Drop shaft": step action slot (action 0-7 skill, 8 nuke)
-# source 035410570c302e1e
-# won at step 679 with 82 seconds left
-37 1 0
-72 1 1
-107 1 2
-142 1 3
-177 1 4
-212 1 5
-247 1 6
-282 1 7
-298 7 0
-317 1 8
-352 1 9
+# source fd6b5b9a6ab778d3
+# won at step 1616 with 87 seconds left; narrowest action window 78 steps; trials won 20 and 20 of 20
+78 1 0
+86 1 1
+144 1 2
+170 1 3
+190 1 4
+249 1 5
+272 1 6
+349 1 8
+352 1 7
+370 1 9
+409 1 10
+931 7 0

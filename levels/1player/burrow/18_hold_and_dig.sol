@@ -1,7 +1,7 @@
 # Solution of "Hold and dig": step action slot (action 0-7 skill, 8 nuke)
-# source 0c588aca23478f66
-# won at step 764 with 77 seconds left
+# source 19d6737c091d0ab0
+# won at step 1958 with 126 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 47 3 0
-195 7 1
-441 5 1
-1086 8 0
+539 7 1
+1052 6 1
+2288 8 0

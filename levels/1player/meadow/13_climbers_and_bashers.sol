@@ -1,12 +1,12 @@
 # Solution of "Climbers and bashers": step action slot (action 0-7 skill, 8 nuke)
-# source 3c7297d168b3ae0f
+# source e3c834aeed9d3d32
 # won at step 3079 with 180 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
-86 0 0
-121 0 1
-156 0 2
-191 0 3
-226 0 4
+77 0 0
+84 0 1
+132 0 2
+172 0 3
+253 0 4
+257 0 6
 261 0 5
-296 0 6
-331 0 7
+316 0 7
 937 5 0

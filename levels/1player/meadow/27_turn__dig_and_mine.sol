@@ -1,5 +1,5 @@
 # Solution of "Turn, dig and mine": step action slot (action 0-7 skill, 8 nuke)
-# source e806517a0c6dd31c
+# source a7a8325be35b1778
 # won at step 1955 with 127 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 47 3 0
 591 7 1

@@ -1,0 +1,7 @@
+# Solution of "Crane hook": step action slot (action 0-7 skill, 8 nuke)
+# source 9bbd9bae2bda47ec
+# won at step 1932 with 128 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
+46 3 0
+546 7 1
+1041 6 1
+2163 8 0
