@@ -28,8 +28,8 @@ const int SECONDS_PER_MINUTE = 60;
 // Packs whose levels are checked for a person's timing, by folder; the
 // others are still to be remade for it, and the test says so for each.
 const char* const TIMING_CHECKED_PACKS[] = {"meadow", "burrow", "thicket", "quarry", "harbour",
-                                            "glacier", "canyon", "marsh", "orchard", "lagoon",
-                                            "summit", "cavern", "tundra", "volcano"};
+                                            "glacier", "canyon", "marsh", "orchard", "foundry",
+                                            "lagoon", "summit", "cavern", "tundra", "volcano"};
 #ifdef TRUNDLETS_FEW_TIMING_TRIALS
 // The sanitizer build checks memory, not timing: the same figures come out
 // of the normal build, so it plays the trials of a few levels only.

@@ -1,5 +1,5 @@
 # Solution of "Canyon floor": step action slot (action 0-7 skill, 8 nuke)
-# source d50530685df83065
+# source 0cf427437cb9f678
 # won at step 2477 with 156 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
 104 3 1
 545 7 0

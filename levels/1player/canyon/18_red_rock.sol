@@ -1,5 +1,5 @@
 # Solution of "Red rock": step action slot (action 0-7 skill, 8 nuke)
-# source 8c1400c1cf47a353
+# source ded5a56e4509b492
 # won at step 3017 with 124 seconds left; narrowest action window 67 steps; trials won 20 and 20 of 20
 107 3 1
 422 7 0

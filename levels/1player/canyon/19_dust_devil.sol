@@ -1,5 +1,5 @@
 # Solution of "Dust devil": step action slot (action 0-7 skill, 8 nuke)
-# source ce640574dbfc9d39
+# source 45d2796dbcf1b090
 # won at step 2290 with 107 seconds left; narrowest action window 10 steps; trials won 19 and 20 of 20
 255 6 0
 921 7 0

@@ -1,5 +1,5 @@
 # Solution of "Sunset point": step action slot (action 0-7 skill, 8 nuke)
-# source 77af88f7e1ee8a1a
+# source 4d6290ddee3da481
 # won at step 2794 with 137 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 108 3 1
 359 4 0

@@ -1,5 +1,5 @@
 # Solution of "Flowstone": step action slot (action 0-7 skill, 8 nuke)
-# source 904f209cc8aa1b68
+# source 225b344d391093df
 # won at step 3057 with 122 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 117 3 1
 411 6 0

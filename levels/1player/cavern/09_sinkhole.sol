@@ -1,5 +1,5 @@
 # Solution of "Sinkhole": step action slot (action 0-7 skill, 8 nuke)
-# source cac16e82144a2ab7
+# source c7265b6a93cafecc
 # won at step 3244 with 171 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 106 3 1
 364 7 0

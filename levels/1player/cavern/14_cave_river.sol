@@ -1,5 +1,5 @@
 # Solution of "Cave river": step action slot (action 0-7 skill, 8 nuke)
-# source fc3e7172c6fa11fd
+# source 150cb43f8017fc12
 # won at step 2819 with 136 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 120 3 1
 341 4 0

@@ -1,5 +1,5 @@
 # Solution of "Calcite": step action slot (action 0-7 skill, 8 nuke)
-# source 5de6dbce86622b9b
+# source dd5f15980ecee944
 # won at step 3148 with 176 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 118 3 1
 292 6 0

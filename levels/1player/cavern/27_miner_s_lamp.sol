@@ -1,5 +1,5 @@
 # Solution of "Miner's lamp": step action slot (action 0-7 skill, 8 nuke)
-# source ef504513ccce2f0a
+# source f51045cb03954a8b
 # won at step 4365 with 225 seconds left; narrowest action window 2 steps; trials won 20 and 20 of 20
 108 3 1
 256 6 0

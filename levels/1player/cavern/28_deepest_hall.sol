@@ -1,5 +1,5 @@
 # Solution of "Deepest hall": step action slot (action 0-7 skill, 8 nuke)
-# source 3f74a7ce06ccb6cb
+# source 79feead6b2a2bf9a
 # won at step 3003 with 125 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 60 0 0
 363 7 0

@@ -1,5 +1,5 @@
 # Solution of "Cavern's end": step action slot (action 0-7 skill, 8 nuke)
-# source 4477abb3a87141b2
+# source 2c229ef5245407a7
 # won at step 3227 with 172 seconds left; narrowest action window 20 steps; trials won 20 and 20 of 20
 122 3 1
 309 4 0

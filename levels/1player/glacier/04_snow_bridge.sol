@@ -1,5 +1,5 @@
 # Solution of "Snow bridge": step action slot (action 0-7 skill, 8 nuke)
-# source 4cc5fce11d56f154
+# source 12e15f146a3f6081
 # won at step 2793 with 137 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 117 3 1
 349 4 0

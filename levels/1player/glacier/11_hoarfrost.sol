@@ -1,5 +1,5 @@
 # Solution of "Hoarfrost": step action slot (action 0-7 skill, 8 nuke)
-# source fdf6a16c4845f357
+# source daca2b70c9b54094
 # won at step 2810 with 136 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 107 3 1
 407 7 0

@@ -1,5 +1,5 @@
 # Solution of "Whiteout": step action slot (action 0-7 skill, 8 nuke)
-# source 17bb852e1ed14e5a
+# source c6d256de0664fd97
 # won at step 2755 with 140 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 122 3 1
 392 6 0

@@ -1,5 +1,5 @@
 # Solution of "Avalanche": step action slot (action 0-7 skill, 8 nuke)
-# source 8c256afa69ce9840
+# source cb4eda962219ef93
 # won at step 3210 with 173 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 107 3 1
 365 4 0

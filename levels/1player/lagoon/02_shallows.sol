@@ -1,5 +1,5 @@
 # Solution of "Shallows": step action slot (action 0-7 skill, 8 nuke)
-# source ea249b8d0e52f979
+# source 399502af4f5a69c8
 # won at step 2322 with 105 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 493 4 0

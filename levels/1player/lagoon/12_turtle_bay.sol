@@ -1,5 +1,5 @@
 # Solution of "Turtle bay": step action slot (action 0-7 skill, 8 nuke)
-# source ed109a901a3e81d9
+# source 1ab41dd55057457c
 # won at step 2807 with 136 seconds left; narrowest action window 17 steps; trials won 20 and 20 of 20
 59 0 0
 402 4 0

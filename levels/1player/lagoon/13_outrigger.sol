@@ -1,5 +1,5 @@
 # Solution of "Outrigger": step action slot (action 0-7 skill, 8 nuke)
-# source 0ac8da7bd1cf3caa
+# source a3a68735d77a362d
 # won at step 2236 with 110 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 117 3 1
 300 4 0

@@ -1,5 +1,5 @@
 # Solution of "Anemone": step action slot (action 0-7 skill, 8 nuke)
-# source e35e5d73bd9ffaf3
+# source 8577660ed7cb293a
 # won at step 2644 with 146 seconds left; narrowest action window 13 steps; trials won 19 and 20 of 20
 117 3 1
 286 7 0

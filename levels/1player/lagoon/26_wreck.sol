@@ -1,5 +1,5 @@
 # Solution of "Wreck": step action slot (action 0-7 skill, 8 nuke)
-# source 606f0ee0cbd6ccd8
+# source 621452ebe88f9397
 # won at step 2813 with 136 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 119 3 1
 356 4 0

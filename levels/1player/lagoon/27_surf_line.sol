@@ -1,5 +1,5 @@
 # Solution of "Surf line": step action slot (action 0-7 skill, 8 nuke)
-# source 426095a5bd687e70
+# source 70ad5ecec83f3813
 # won at step 2756 with 139 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 122 3 1
 250 4 0

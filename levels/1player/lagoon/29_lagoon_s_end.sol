@@ -1,5 +1,5 @@
 # Solution of "Lagoon's end": step action slot (action 0-7 skill, 8 nuke)
-# source ee64c495e237c067
+# source 6a018c864620888e
 # won at step 3202 with 173 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 122 3 1
 285 4 0

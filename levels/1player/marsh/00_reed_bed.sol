@@ -1,5 +1,5 @@
 # Solution of "Reed bed": step action slot (action 0-7 skill, 8 nuke)
-# source 07b0987b0cbb9471
+# source 26ce65d5d49ea684
 # won at step 2771 with 139 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 103 3 1
 501 4 0

@@ -1,5 +1,5 @@
 # Solution of "Wetland": step action slot (action 0-7 skill, 8 nuke)
-# source 492c8977ae9a5d14
+# source c6396749dba80215
 # won at step 2515 with 154 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 107 3 1
 368 4 0

@@ -1,5 +1,5 @@
 # Solution of "Oxbow": step action slot (action 0-7 skill, 8 nuke)
-# source f34d4b86cf85539a
+# source 5128b885d0d01303
 # won at step 2510 with 154 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 60 0 0
 373 4 0

@@ -1,5 +1,5 @@
 # Solution of "Backwater": step action slot (action 0-7 skill, 8 nuke)
-# source 65caf8c9a559569d
+# source 2a785110fcb985fe
 # won at step 2358 with 103 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 117 3 1
 262 6 0

@@ -1,5 +1,5 @@
 # Solution of "Marsh gas": step action slot (action 0-7 skill, 8 nuke)
-# source 0eaf02e310276a4e
+# source 314395cffe2617b1
 # won at step 2941 with 129 seconds left; narrowest action window 17 steps; trials won 20 and 20 of 20
 59 0 0
 393 4 0

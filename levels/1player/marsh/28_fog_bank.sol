@@ -1,5 +1,5 @@
 # Solution of "Fog bank": step action slot (action 0-7 skill, 8 nuke)
-# source e968695ad02c8ea0
+# source 5079a15b56e320f7
 # won at step 3535 with 154 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
 109 3 1
 365 7 0

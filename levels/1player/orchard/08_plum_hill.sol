@@ -1,26 +1,26 @@
 # Solution of "Plum hill": step action slot (action 0-7 skill, 8 nuke)
-# source 7ea2d22e7b09715c
-# won at step 2058 with 121 seconds left; narrowest action window 16 steps; trials won 20 and 20 of 20
-79 1 0
-103 1 1
-138 1 2
-173 1 3
-208 1 4
-243 1 5
-278 1 6
+# source 8d132495a0c3849f
+# won at step 2058 with 121 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+99 1 1
+110 1 0
+162 1 3
+176 1 2
+213 1 4
+261 1 5
+268 1 6
 313 1 7
-348 1 8
-383 1 9
-418 1 10
-453 1 11
-488 1 12
-523 1 13
+368 1 8
+381 1 9
+403 1 10
+493 1 11
+507 1 12
 530 4 0
-558 1 14
-593 1 15
-628 1 16
-663 1 17
-698 1 18
-733 1 19
+566 1 13
+586 1 14
+607 1 16
+616 1 15
+646 1 17
+710 1 18
+755 1 19
 984 7 0
 1320 5 0

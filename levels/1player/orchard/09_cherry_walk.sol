@@ -1,5 +1,5 @@
 # Solution of "Cherry walk": step action slot (action 0-7 skill, 8 nuke)
-# source edc2d05ad545599b
+# source 8467a8505e2a6ae8
 # won at step 3186 with 174 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 109 3 1
 370 4 0

@@ -1,5 +1,5 @@
 # Solution of "Pruning": step action slot (action 0-7 skill, 8 nuke)
-# source aa3c7448a84a4dad
+# source 179d48bbcbecf310
 # won at step 2741 with 140 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 248 6 0
 916 7 0

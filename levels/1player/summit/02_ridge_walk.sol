@@ -1,5 +1,5 @@
 # Solution of "Ridge walk": step action slot (action 0-7 skill, 8 nuke)
-# source 01fbe09d8d6a16ad
+# source 91ada7cc1b53c7f6
 # won at step 2987 with 126 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 59 0 0
 428 4 0

@@ -1,5 +1,5 @@
 # Solution of "Couloir": step action slot (action 0-7 skill, 8 nuke)
-# source 844f639dc284d3e5
+# source 26764e8c5963a70c
 # won at step 2726 with 141 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 116 3 1
 438 7 0

@@ -1,5 +1,5 @@
 # Solution of "Step of stone": step action slot (action 0-7 skill, 8 nuke)
-# source 8a7d93bedc7f48cf
+# source 13b3eaac54fbe45a
 # won at step 2791 with 137 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 108 3 1
 355 4 0

@@ -1,5 +1,5 @@
 # Solution of "Caribou trail": step action slot (action 0-7 skill, 8 nuke)
-# source e219e8df7f421950
+# source 73b24de3a393f3d7
 # won at step 2842 with 134 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 60 0 0
 385 4 0

@@ -1,5 +1,5 @@
 # Solution of "Frost heave": step action slot (action 0-7 skill, 8 nuke)
-# source df8b3b7135bdbd9e
+# source d2ddf5657c02fca7
 # won at step 2847 with 134 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 122 3 1
 355 4 0

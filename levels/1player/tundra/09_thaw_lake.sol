@@ -1,5 +1,5 @@
 # Solution of "Thaw lake": step action slot (action 0-7 skill, 8 nuke)
-# source bd9044a999990a6a
+# source d352ecade6527fcd
 # won at step 2829 with 135 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 119 3 1
 349 4 0

@@ -1,5 +1,5 @@
 # Solution of "Frozen river": step action slot (action 0-7 skill, 8 nuke)
-# source f09cb55a2eeb0e05
+# source 93e00b244afc634a
 # won at step 2966 with 127 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 118 3 1
 241 4 0

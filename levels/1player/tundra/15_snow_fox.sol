@@ -1,5 +1,5 @@
 # Solution of "Snow fox": step action slot (action 0-7 skill, 8 nuke)
-# source 2ad84c2dfa908199
+# source 95a563b364133784
 # won at step 3121 with 178 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 59 0 0
 351 4 0

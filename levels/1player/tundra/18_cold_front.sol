@@ -1,5 +1,5 @@
 # Solution of "Cold front": step action slot (action 0-7 skill, 8 nuke)
-# source 52d9bc67be1a91e2
+# source 1645231e5db2acdb
 # won at step 2932 with 129 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 108 3 1
 316 4 0

@@ -1,5 +1,5 @@
 # Solution of "Snow blind": step action slot (action 0-7 skill, 8 nuke)
-# source 0653e3888e351264
+# source e5bb7826ba1365f1
 # won at step 3142 with 177 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 118 3 1
 299 7 0

@@ -1,5 +1,5 @@
 # Solution of "Ice road": step action slot (action 0-7 skill, 8 nuke)
-# source 618ae26f582be0c4
+# source ada3074bb2f3d211
 # won at step 3114 with 178 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 106 3 1
 269 4 0

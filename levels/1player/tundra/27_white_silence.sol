@@ -1,5 +1,5 @@
 # Solution of "White silence": step action slot (action 0-7 skill, 8 nuke)
-# source b16fb832f8724bc9
+# source 7d1da2ebbbea0282
 # won at step 3154 with 176 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 117 3 1
 256 4 0

@@ -1,5 +1,5 @@
 # Solution of "Far north": step action slot (action 0-7 skill, 8 nuke)
-# source fa32c092d95ff7d4
+# source 1192304630843ebd
 # won at step 3242 with 171 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 120 3 1
 334 4 0

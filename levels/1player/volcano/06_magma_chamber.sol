@@ -1,5 +1,5 @@
 # Solution of "Magma chamber": step action slot (action 0-7 skill, 8 nuke)
-# source 005e8cfc247f078f
+# source 5341f7841575f70e
 # won at step 3026 with 124 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 60 0 0
 395 4 0

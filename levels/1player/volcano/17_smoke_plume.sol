@@ -1,5 +1,5 @@
 # Solution of "Smoke plume": step action slot (action 0-7 skill, 8 nuke)
-# source 21f56e2d04c57a8c
+# source 93aa08cb325d404f
 # won at step 2768 with 139 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 108 3 1
 262 7 0

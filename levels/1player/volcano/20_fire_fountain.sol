@@ -1,5 +1,5 @@
 # Solution of "Fire fountain": step action slot (action 0-7 skill, 8 nuke)
-# source ccf04aaa3241f036
+# source 1a3e69e1dc2dd437
 # won at step 3362 with 164 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 106 3 1
 274 4 0
