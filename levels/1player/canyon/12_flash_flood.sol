@@ -1,8 +1,8 @@
 # Solution of "Flash flood": step action slot (action 0-7 skill, 8 nuke)
-# source f94d882b2df8bdc9
-# won at step 2845 with 134 seconds left; narrowest action window 17 steps; trials won 20 and 20 of 20
-122 3 1
-336 4 0
-747 4 0
-1364 7 0
-1395 2 1
+# source 9e275f51eb3a8b94
+# won at step 2892 with 131 seconds left; narrowest action window 16 steps; trials won 20 and 20 of 20
+159 3 1
+371 4 0
+782 4 0
+1401 7 0
+1429 2 1

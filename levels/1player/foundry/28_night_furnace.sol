@@ -1,8 +1,8 @@
 # Solution of "Night furnace": step action slot (action 0-7 skill, 8 nuke)
-# source 9e2c4c66ad35ada7
-# won at step 2886 with 132 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
-59 0 0
-408 4 0
-932 7 0
-1335 4 0
-1397 7 1
+# source 44a1ba70c927a07e
+# won at step 2925 with 130 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
+88 0 0
+442 4 0
+964 7 0
+1369 4 0
+1430 7 1

@@ -1,7 +1,7 @@
 # Solution of "Glacier mill": step action slot (action 0-7 skill, 8 nuke)
-# source 35411745f01f3561
-# won at step 2556 with 151 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
-60 0 0
-508 4 0
-1100 6 0
-1160 7 1
+# source 7e5c3dee1ba8b311
+# won at step 2595 with 149 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
+89 0 0
+542 4 0
+1133 6 0
+1193 7 1

@@ -1,8 +1,8 @@
 # Solution of "Glacier's end": step action slot (action 0-7 skill, 8 nuke)
-# source efc0a7f532d0e484
-# won at step 2936 with 129 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
-59 0 0
-402 4 0
-885 4 0
-1434 7 0
-1485 7 1
+# source 8c128c0902e0b90e
+# won at step 2976 with 127 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+88 0 0
+436 4 0
+919 4 0
+1469 7 0
+1527 7 1

@@ -1,7 +1,7 @@
 # Solution of "Reed bed": step action slot (action 0-7 skill, 8 nuke)
-# source 26ce65d5d49ea684
-# won at step 2771 with 139 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
-103 3 1
-501 4 0
-1180 7 0
-1210 2 1
+# source d52a0a3a56cdd58d
+# won at step 2810 with 136 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
+146 3 1
+536 4 0
+1217 7 0
+1244 2 1

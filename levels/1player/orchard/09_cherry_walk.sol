@@ -1,8 +1,8 @@
 # Solution of "Cherry walk": step action slot (action 0-7 skill, 8 nuke)
-# source 8467a8505e2a6ae8
-# won at step 3186 with 174 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
-109 3 1
-370 4 0
-909 6 0
-1640 7 0
-1671 2 1
+# source 34d691ac81400123
+# won at step 3249 with 170 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+154 3 1
+405 4 0
+946 6 0
+1682 7 0
+1726 2 1

@@ -1,8 +1,8 @@
 # Solution of "Crampon": step action slot (action 0-7 skill, 8 nuke)
-# source 633a20d000795be0
-# won at step 2920 with 130 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
-60 0 0
-406 4 0
-895 6 0
-1455 7 0
-1531 7 1
+# source af2f205e2211227c
+# won at step 3032 with 123 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+89 0 0
+440 4 0
+931 6 0
+1512 7 0
+1629 7 1

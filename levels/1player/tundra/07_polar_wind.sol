@@ -1,8 +1,8 @@
 # Solution of "Polar wind": step action slot (action 0-7 skill, 8 nuke)
-# source 8b18980b45501db9
-# won at step 2880 with 132 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
-60 0 0
-410 4 0
-978 7 0
-1353 4 0
-1423 7 1
+# source 4df1a819d5f532db
+# won at step 2827 with 135 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
+87 0 0
+432 4 0
+954 7 0
+1337 4 0
+1398 7 1

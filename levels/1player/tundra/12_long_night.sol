@@ -1,8 +1,8 @@
 # Solution of "Long night": step action slot (action 0-7 skill, 8 nuke)
-# source ec6809b8b75fc4da
-# won at step 2965 with 127 seconds left; narrowest action window 25 steps; trials won 20 and 20 of 20
-106 3 1
-451 7 0
-824 6 0
-1457 4 0
-1517 2 1
+# source ce48a8248ecfbeb7
+# won at step 3028 with 123 seconds left; narrowest action window 7 steps; trials won 19 and 20 of 20
+140 3 1
+462 7 0
+851 6 0
+1519 4 0
+1573 2 1

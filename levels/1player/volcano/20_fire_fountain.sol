@@ -1,9 +1,9 @@
 # Solution of "Fire fountain": step action slot (action 0-7 skill, 8 nuke)
-# source 1a3e69e1dc2dd437
-# won at step 3362 with 164 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
-106 3 1
-274 4 0
-701 4 0
-1179 6 0
-1798 7 0
-1845 2 1
+# source 70644d6399c9de97
+# won at step 3402 with 161 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+140 3 1
+309 4 0
+736 4 0
+1220 6 0
+1835 7 0
+1879 2 1
