@@ -25,9 +25,11 @@ const int TWO_PLAYER_LEVELS = 20;
 const int SUPER_SPEED_CODE = 181;
 const int SUPER_CLOCK_FACTOR = 4; // a super-speed clock second is this many normal ones
 const int SECONDS_PER_MINUTE = 60;
-// Packs whose levels are checked for a person's timing; the later packs
-// are still to be remade for it, and the test says so for each.
-const int TIMING_CHECKED_PACKS = 5;
+// Packs whose levels are checked for a person's timing, by folder; the
+// others are still to be remade for it, and the test says so for each.
+const char* const TIMING_CHECKED_PACKS[] = {"meadow", "burrow", "thicket", "quarry", "harbour",
+                                            "glacier", "canyon", "marsh", "orchard", "foundry",
+                                            "lagoon", "summit", "cavern", "tundra", "volcano"};
 #ifdef TRUNDLETS_FEW_TIMING_TRIALS
 // The sanitizer build checks memory, not timing: the same figures come out
 // of the normal build, so it plays the trials of a few levels only.
@@ -205,7 +207,10 @@ struct TimingFigures {
 TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
     int pack = GetParam();
     std::string name = PackFolderName(pack);
-    if (pack >= TIMING_CHECKED_PACKS) {
+    bool checked = false;
+    for (size_t i = 0; i < sizeof TIMING_CHECKED_PACKS / sizeof TIMING_CHECKED_PACKS[0]; ++i)
+        checked = checked || name == TIMING_CHECKED_PACKS[i];
+    if (!checked) {
         printf("timing %s: NOT YET CHECKED for a person's timing\n", name.c_str());
         return;
     }
@@ -215,6 +220,13 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
     for (size_t i = 0; i < levels.size(); ++i) {
         const PackLevel& l = levels[i];
         if (l.pack != pack || l.code % LEVELS_PER_PACK >= TIMED_LEVELS_PER_PACK) continue;
+        if (l.code == SUPER_SPEED_CODE) {
+            // The super-speed race is kept as it was first made, jobs that
+            // must be given on the step included; it is not timed.
+            printf("timing %s: %s is the super-speed race, kept as made and NOT timed\n", name.c_str(),
+                   l.source.substr(l.source.rfind('/') + 1).c_str());
+            continue;
+        }
         std::vector<RunnerAction> actions;
         ASSERT_TRUE(ReadReplay(l.solution, &actions)) << l.solution;
         // Room for a person: the solution wins with much of the clock left.

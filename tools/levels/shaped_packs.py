@@ -190,3 +190,6 @@ HARBOUR = [
 ]
 
 PACK_TABLES = {"meadow": MEADOW, "burrow": BURROW, "thicket": THICKET, "quarry": QUARRY, "harbour": HARBOUR}
+
+# the later packs, glacier to volcano
+from shaped_packs_late import LATE_TABLES; PACK_TABLES.update(LATE_TABLES)  # noqa: E402,E702

@@ -1,0 +1,7 @@
+# Solution of "Dripping hall": step action slot (action 0-7 skill, 8 nuke)
+# source 96dafd83347647f6
+# won at step 2406 with 100 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
+324 7 0
+620 7 0
+1041 2 1
+1445 5 0

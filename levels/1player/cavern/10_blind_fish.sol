@@ -1,0 +1,8 @@
+# Solution of "Blind fish": step action slot (action 0-7 skill, 8 nuke)
+# source fbde940b48e30eb0
+# won at step 2818 with 136 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
+158 3 1
+372 4 0
+882 7 0
+1262 6 0
+1345 2 1

@@ -1,0 +1,30 @@
+# Solution of "Deep shaft": step action slot (action 0-7 skill, 8 nuke)
+# source a05b035aa7973318
+# won at step 2872 with 133 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+76 1 0
+114 1 1
+122 1 2
+201 1 3
+205 1 4
+271 1 6
+274 1 5
+331 1 7
+389 1 9
+390 1 8
+406 1 10
+438 1 11
+527 1 12
+542 1 13
+580 1 14
+601 7 0
+622 1 16
+635 1 15
+666 1 17
+705 1 18
+739 1 19
+797 1 20
+808 1 21
+833 1 22
+852 4 0
+1543 2 1
+1893 5 0

@@ -1,0 +1,30 @@
+# Solution of "Curtain": step action slot (action 0-7 skill, 8 nuke)
+# source e004bf19ef0f9c5f
+# won at step 2669 with 145 seconds left; narrowest action window 77 steps; trials won 20 and 20 of 20
+74 0 0
+125 0 1
+168 0 2
+169 0 3
+226 0 4
+231 0 5
+297 0 6
+315 0 7
+381 0 8
+402 0 9
+428 0 10
+458 0 11
+478 7 0
+497 0 12
+542 0 13
+561 0 14
+622 0 16
+625 0 15
+681 0 18
+687 0 17
+746 6 0
+752 0 20
+769 0 19
+840 0 22
+841 0 21
+1048 2 1
+1540 5 0

@@ -1,0 +1,9 @@
+# Solution of "Flooded passage": step action slot (action 0-7 skill, 8 nuke)
+# source 3bbd5c77941358af
+# won at step 2897 with 131 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+59 0 0
+322 4 0
+754 7 0
+932 4 0
+1447 6 0
+1507 7 1

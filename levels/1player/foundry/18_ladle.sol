@@ -1,0 +1,8 @@
+# Solution of "Ladle": step action slot (action 0-7 skill, 8 nuke)
+# source 2ad12fdb0ea63173
+# won at step 2967 with 127 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+158 3 1
+409 4 0
+885 4 0
+1440 7 0
+1470 2 1

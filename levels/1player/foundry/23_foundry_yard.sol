@@ -1,0 +1,30 @@
+# Solution of "Foundry yard": step action slot (action 0-7 skill, 8 nuke)
+# source 1ee54f6b44e5b61d
+# won at step 2230 with 110 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
+82 1 0
+116 1 1
+128 1 2
+175 1 3
+238 1 4
+239 1 5
+316 1 7
+318 1 6
+382 1 8
+402 1 9
+406 1 10
+433 1 11
+496 1 12
+520 7 0
+552 1 13
+562 1 14
+612 1 15
+660 1 16
+696 1 17
+731 1 18
+748 1 19
+776 1 20
+792 1 21
+834 1 22
+835 7 0
+1252 2 1
+1608 5 0

@@ -1,0 +1,29 @@
+# Solution of "Boiler room": step action slot (action 0-7 skill, 8 nuke)
+# source 845319a3692823f4
+# won at step 2278 with 108 seconds left; narrowest action window 77 steps; trials won 20 and 20 of 20
+77 0 0
+140 0 1
+153 0 3
+179 0 2
+219 0 4
+241 0 5
+298 0 7
+303 0 6
+368 0 9
+386 0 8
+444 0 10
+452 0 11
+479 0 12
+528 0 13
+584 0 14
+614 7 0
+619 0 15
+659 0 17
+670 0 16
+722 0 19
+740 0 18
+798 0 20
+813 0 21
+858 0 22
+1026 6 0
+1359 2 1

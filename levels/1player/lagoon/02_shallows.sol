@@ -1,0 +1,7 @@
+# Solution of "Shallows": step action slot (action 0-7 skill, 8 nuke)
+# source 399502af4f5a69c8
+# won at step 2322 with 105 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+59 0 0
+493 4 0
+900 4 0
+963 7 1

@@ -1,0 +1,29 @@
+# Solution of "Driftwood": step action slot (action 0-7 skill, 8 nuke)
+# source 018849221a289b8b
+# won at step 2209 with 112 seconds left; narrowest action window 77 steps; trials won 20 and 20 of 20
+74 0 0
+132 0 2
+152 0 1
+190 0 4
+213 0 3
+265 0 6
+293 0 5
+359 0 7
+367 0 9
+382 0 8
+467 0 10
+493 0 11
+520 0 13
+531 0 12
+548 7 0
+549 0 14
+578 0 15
+669 0 16
+682 0 18
+686 0 17
+754 0 19
+800 0 21
+812 4 0
+818 0 20
+1025 2 1
+1456 5 0

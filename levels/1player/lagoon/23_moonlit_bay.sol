@@ -1,0 +1,30 @@
+# Solution of "Moonlit bay": step action slot (action 0-7 skill, 8 nuke)
+# source e030b93c76a63c8a
+# won at step 3071 with 181 seconds left; narrowest action window 13 steps; trials won 19 and 20 of 20
+78 1 0
+112 1 1
+173 1 2
+176 1 3
+201 1 4
+277 1 5
+289 1 6
+350 1 7
+375 1 8
+390 1 9
+421 1 10
+439 1 11
+460 4 0
+490 1 12
+502 1 13
+564 1 14
+619 1 16
+625 1 15
+681 1 18
+693 1 17
+720 1 19
+766 1 20
+792 1 21
+873 7 0
+879 1 22
+1391 2 1
+1756 5 0

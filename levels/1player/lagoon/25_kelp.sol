@@ -1,0 +1,9 @@
+# Solution of "Kelp": step action slot (action 0-7 skill, 8 nuke)
+# source d48a319a3b677db1
+# won at step 2921 with 130 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+141 3 1
+351 7 0
+665 4 0
+1100 7 0
+1401 6 0
+1451 2 1

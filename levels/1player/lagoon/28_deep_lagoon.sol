@@ -1,0 +1,9 @@
+# Solution of "Deep lagoon": step action slot (action 0-7 skill, 8 nuke)
+# source ecb0d9505e4b2192
+# won at step 3038 with 123 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+88 0 0
+348 4 0
+793 4 0
+1229 7 0
+1553 6 0
+1629 7 1

@@ -1,0 +1,9 @@
+# Solution of "Lagoon's end": step action slot (action 0-7 skill, 8 nuke)
+# source 6a018c864620888e
+# won at step 3202 with 173 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
+122 3 1
+285 4 0
+716 6 0
+1186 4 0
+1697 7 0
+1731 2 1

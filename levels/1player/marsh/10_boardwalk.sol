@@ -1,0 +1,8 @@
+# Solution of "Boardwalk": step action slot (action 0-7 skill, 8 nuke)
+# source a8b8748c7032392d
+# won at step 2849 with 134 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+121 3 1
+354 4 0
+729 4 0
+1307 4 0
+1361 2 1

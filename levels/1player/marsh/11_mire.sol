@@ -1,0 +1,9 @@
+# Solution of "Mire": step action slot (action 0-7 skill, 8 nuke)
+# source 13565b9e1694ff83
+# won at step 2359 with 103 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+117 3 1
+295 6 0
+843 4 0
+908 2 1
+1290 7 0
+1631 5 0

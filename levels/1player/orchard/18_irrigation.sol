@@ -1,0 +1,8 @@
+# Solution of "Irrigation": step action slot (action 0-7 skill, 8 nuke)
+# source 175c3d9c7007c660
+# won at step 2872 with 133 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
+158 3 1
+381 4 0
+743 4 0
+1348 6 0
+1405 2 1

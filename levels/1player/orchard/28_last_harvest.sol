@@ -1,0 +1,29 @@
+# Solution of "Last harvest": step action slot (action 0-7 skill, 8 nuke)
+# source 919cd68039ae4552
+# won at step 2180 with 113 seconds left; narrowest action window 84 steps; trials won 20 and 20 of 20
+76 0 1
+97 0 0
+132 0 3
+147 0 2
+198 0 4
+204 0 5
+206 0 6
+279 0 8
+282 0 7
+318 0 9
+323 0 10
+363 0 12
+366 0 11
+445 0 13
+467 0 14
+472 0 15
+490 7 0
+508 0 16
+518 0 17
+544 0 18
+550 0 19
+572 0 20
+630 0 21
+748 4 0
+948 2 1
+1391 5 0

@@ -1,0 +1,30 @@
+# Solution of "Gendarme": step action slot (action 0-7 skill, 8 nuke)
+# source cd4060ec6d44b0da
+# won at step 2154 with 115 seconds left; narrowest action window 72 steps; trials won 20 and 20 of 20
+103 0 0
+124 0 2
+147 0 1
+227 0 3
+245 0 4
+249 0 5
+257 0 6
+337 0 8
+357 0 7
+398 0 9
+401 4 0
+456 0 10
+498 0 12
+500 0 11
+524 0 13
+538 0 14
+628 0 15
+662 0 17
+665 0 16
+692 0 18
+744 0 19
+796 0 21
+821 0 20
+851 0 22
+894 7 0
+1008 2 1
+1406 5 0

@@ -1,0 +1,9 @@
+# Solution of "Last camp": step action slot (action 0-7 skill, 8 nuke)
+# source c957664e9c5715de
+# won at step 3088 with 180 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+115 3 1
+285 4 0
+693 4 0
+1166 7 0
+1509 6 0
+1567 2 1

@@ -1,0 +1,29 @@
+# Solution of "Ice wedge": step action slot (action 0-7 skill, 8 nuke)
+# source 9bdf779960982f67
+# won at step 2136 with 116 seconds left; narrowest action window 89 steps; trials won 20 and 20 of 20
+81 0 0
+123 0 1
+186 0 2
+214 0 3
+225 0 4
+258 0 5
+330 0 7
+333 0 6
+388 0 8
+391 0 9
+423 0 10
+500 0 11
+515 0 13
+529 7 0
+530 0 12
+603 0 14
+628 0 15
+635 0 16
+678 0 17
+736 0 18
+773 0 20
+775 0 19
+807 4 0
+812 0 21
+1036 2 1
+1440 5 0

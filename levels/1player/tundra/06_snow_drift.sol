@@ -1,0 +1,30 @@
+# Solution of "Snow drift": step action slot (action 0-7 skill, 8 nuke)
+# source 80bc8ab51f2f5df6
+# won at step 3260 with 170 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+108 1 1
+109 1 0
+153 1 2
+191 1 3
+210 1 4
+248 1 5
+295 1 6
+330 1 7
+332 1 8
+347 1 9
+393 1 10
+443 1 11
+469 1 12
+492 1 13
+498 7 0
+529 1 14
+557 1 15
+634 1 16
+642 1 17
+663 1 18
+696 1 19
+749 1 20
+775 1 21
+800 6 0
+805 1 22
+1812 2 1
+2139 5 0

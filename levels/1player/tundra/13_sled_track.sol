@@ -1,0 +1,8 @@
+# Solution of "Sled track": step action slot (action 0-7 skill, 8 nuke)
+# source 3ebb224c15c2581f
+# won at step 2549 with 152 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
+190 6 0
+734 4 0
+1130 7 0
+1530 2 1
+1878 5 0

@@ -1,0 +1,30 @@
+# Solution of "Obsidian": step action slot (action 0-7 skill, 8 nuke)
+# source ca28ead52df91c03
+# won at step 2865 with 133 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
+85 0 0
+95 0 1
+156 0 3
+160 0 2
+224 0 5
+233 0 4
+320 0 6
+350 0 7
+373 0 8
+416 0 9
+448 0 10
+477 7 0
+489 0 11
+517 0 12
+546 0 14
+566 0 13
+602 0 15
+664 0 16
+697 0 18
+698 0 17
+748 0 20
+768 0 19
+797 0 21
+822 6 0
+860 0 22
+1099 2 1
+1571 5 0

@@ -1,0 +1,31 @@
+# Solution of "Basalt columns": step action slot (action 0-7 skill, 8 nuke)
+# source f8155aa7b406f57b
+# won at step 2491 with 155 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
+81 1 0
+111 1 1
+176 1 2
+192 1 3
+211 1 4
+239 1 5
+314 1 6
+329 1 7
+354 1 8
+401 1 9
+441 4 0
+454 1 10
+506 1 11
+530 1 13
+553 1 12
+585 1 14
+637 1 15
+691 1 16
+733 1 17
+755 1 18
+756 1 19
+818 1 20
+840 1 21
+867 7 0
+912 1 22
+939 1 23
+1368 2 1
+1719 5 0

@@ -1,0 +1,9 @@
+# Solution of "Molten core": step action slot (action 0-7 skill, 8 nuke)
+# source eb17429c9fa8e75b
+# won at step 3053 with 122 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+59 0 0
+342 4 0
+793 7 0
+992 4 0
+1495 4 0
+1556 7 1
