@@ -1,86 +1,100 @@
-// One game frame drawn at 640 by 400: sky, objects, terrain, one-way arrows,
-// the panel with its map, and 160 trundlets in view in every kind of
-// activity, some counting down. The sprite sheets are painted opaque so that
-// every sprite pixel is really drawn, the dearest case for the blits.
+// One game frame drawn at 640 by 400 (tests/play/DrawScene.h): sky, objects,
+// terrain, one-way arrows, the panel with its map, and 160 trundlets in view.
+// The frame is measured against one full-window 32-bit SDL_BlitSurface
+// timed in the same run: the counter "vs_blit" is the ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <chrono>
 
+#include "play/DrawScene.h"
 #include "play/Game.h"
 #include "play/PlayFixture.h"
-#include "presentation/SpriteStore.h"
-#include "world/Level.h"
-#include "world/Trundlet.h"
 
 namespace {
 
-const int INTRO = 35;
-const int VIEW_X = 1200; // terrain pixels
+const int BLIT_SAMPLES = 2000;  // full-window blits timed for the reference
+const int FRAME_SAMPLES = 500;  // frames timed beside them for the ratio
 
-LevelWriter BusyLevel()
+typedef std::chrono::steady_clock Clock;
+
+// A full-window picture in the screen's own 32-bit format, no colour key.
+SDL_Surface* WindowPicture(SDL_Surface* screen)
 {
-    LevelWriter level = PlayFixtureFlatLevel(160);
-    for (int x = 40; x < 1560; x += 60)
-        level.objects.push_back(LevelWriterObject::Rectangle(x, 120 + (x / 60) % 3 * 8, x + 20, 149, 1));
-    level.oneWays.push_back(LevelWriterArea(700, 110, 800, 160, 1));
-    level.showArrows = 1;
-    level.entrances.push_back(LevelWriterPoint(760, 60));
-    return level;
+    SDL_PixelFormat* f = screen->format;
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, 32, f->Rmask, f->Gmask,
+                                          f->Bmask, f->Amask);
+    if (s != NULL)
+        SDL_FillRect(s, NULL, SDL_MapRGB(s->format, 10, 80, 160));
+    return s;
 }
 
-void PaintOpaque(SDL_Surface* s, Uint8 blue)
+// Seconds per call of `work`, the best of a few rounds of `samples` calls:
+// the least disturbed figure of a shared machine.
+template <class Work>
+double SecondsPerCall(int samples, Work work)
 {
-    if (s == NULL)
-        return;
-    for (int y = 0; y < s->h; y++)
-        for (int x = 0; x < s->w; x++)
-            ((Uint32*)((Uint8*)s->pixels + y * s->pitch))[x] =
-                SDL_MapRGB(s->format, (Uint8)(1 + x % 200), (Uint8)(1 + y % 200), blue);
-}
-
-void PlaceInView(Game* game)
-{
-    const int kinds[] = {
-        STATE_WALKING, STATE_BUILDING, STATE_DIGGING, STATE_BASHING, STATE_MINING,
-        STATE_FALLING, STATE_BLOCKING, STATE_CLIMBING | STATE_CLIMBER,
-    };
-    for (int i = 0; i < Game::SLOT_COUNT; i++) {
-        Trundlet* t = game->trundlets[i];
-        int x = VIEW_X + 20 + (i * 600) / Game::SLOT_COUNT;
-        int y = 40 + (i % 10) * 24;
-        t->SetAlive((short)x, (short)y);
-        t->SetPlayerNum(1);
-        t->state = kinds[i % 8] | ((i / 8) % 2 ? STATE_FACING_LEFT : STATE_FACING_RIGHT);
-        t->frame = i % 4;
-        if (i % 5 == 0) {
-            t->state |= STATE_BOMBER;
-            t->rawNukeCount = (short)(20 + i % 80);
-        }
+    double best = 1e9;
+    for (int round = 0; round < 5; round++) {
+        Clock::time_point start = Clock::now();
+        for (int i = 0; i < samples; i++)
+            work();
+        double each = std::chrono::duration<double>(Clock::now() - start).count() / samples;
+        if (each < best)
+            best = each;
     }
+    return best;
 }
 
 void BM_DrawFrame160(benchmark::State& state)
 {
-    Game* game = PlayFixtureGame();
+    Game* game = DrawSceneSetUp();
     SDL_Surface* screen = SDL_GetVideoSurface();
-    if (game == NULL || screen == NULL) {
+    if (game == NULL) {
         state.SkipWithError("no game or screen");
         return;
     }
-    PlayFixtureLoad(game, PlayFixtureWrite(BusyLevel(), "bench_draw"));
-    game->introFrame = INTRO;
-    PaintOpaque(game->spriteStore->sheet, 20);
-    PaintOpaque(game->spriteStore->sheetSwapped, 100);
-    PlaceInView(game);
-    game->statusPanel->viewport.x = VIEW_X;
-    game->SetMousePosition(320, 150, 0, 0, 0);
-    game->SetMouseClick(320, 150, 0);
     for (auto _ : state) {
         game->Draw(screen);
         game->DrawCursor(screen);
         benchmark::ClobberMemory();
     }
+    state.counters["drawn"] = game->drawnCount;
+
+    SDL_Surface* picture = WindowPicture(screen);
+    if (picture == NULL)
+        return;
+    double blit = SecondsPerCall(BLIT_SAMPLES, [&]() {
+        SDL_BlitSurface(picture, NULL, screen, NULL);
+        benchmark::ClobberMemory();
+    });
+    double frame = SecondsPerCall(FRAME_SAMPLES, [&]() {
+        game->Draw(screen);
+        game->DrawCursor(screen);
+        benchmark::ClobberMemory();
+    });
+    SDL_FreeSurface(picture);
+    state.counters["blit_us"] = blit * 1e6;
+    state.counters["frame_us"] = frame * 1e6;
+    state.counters["vs_blit"] = frame / blit;
 }
 BENCHMARK(BM_DrawFrame160)->Unit(benchmark::kMicrosecond);
+
+// The reference on its own: one full-window 32-bit blit, same format.
+void BM_FullWindowBlit(benchmark::State& state)
+{
+    if (PlayFixtureGame() == NULL || SDL_GetVideoSurface() == NULL) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    SDL_Surface* picture = WindowPicture(screen);
+    for (auto _ : state) {
+        SDL_BlitSurface(picture, NULL, screen, NULL);
+        benchmark::ClobberMemory();
+    }
+    SDL_FreeSurface(picture);
+}
+BENCHMARK(BM_FullWindowBlit)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -141,6 +141,7 @@ void Game::DrawTrundlets(SDL_Surface* screen)
         return;
     SDL_Rect* view = &statusPanel->viewport;
     bool twoPlayer = gameType != StatusPanel::ONE_PLAYER;
+    drawnCount = 0;
     for (int i = 0; i < SLOT_COUNT; i++) {
         Trundlet* t = trundlets[i];
         int s = t->state;
@@ -167,6 +168,7 @@ void Game::DrawTrundlets(SDL_Surface* screen)
                     SDL_Surface* sheet = (twoPlayer && t->GetPlayerNum() == 2) ? spriteStore->sheetSwapped
                                                                               : spriteStore->sheet;
                     utility->apply_surface_zoomed(sx, sy, sheet, screen, &a->sheetRect, zoom);
+                    drawnCount++;
                     if (inspectMode && t == pickedTrundlet)
                         utility->apply_surface(sx - INSPECT_CURSOR_LEFT, sy - INSPECT_CURSOR_RISE,
                                                spriteStore->cursorImage, screen,
