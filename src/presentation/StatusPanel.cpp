@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -402,6 +403,49 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
     }
 
     groundColour = map(overviewImage, MAP_TERRAIN);
+    if (f->BytesPerPixel == 4 && overviewImage->format->BytesPerPixel == 4)
+        MarkOverviewBlocks(terrain);
+    else
+        MarkOverviewPixels(terrain);
+    markerColour = map(overviewImage, MAP_MARKER);
+}
+
+// A map pixel is ground when any terrain pixel of its block is set. Row 0
+// and column 0 of the terrain are never looked at, and the terrain past the
+// map's last whole block is left out.
+void StatusPanel::MarkOverviewBlocks(SDL_Surface* terrain)
+{
+    int lastRow = terrain->h < overviewH * overviewScaleY ? terrain->h : overviewH * overviewScaleY;
+    int lastColumn = terrain->w < overviewW * overviewScaleX ? terrain->w : overviewW * overviewScaleX;
+    if (SDL_MUSTLOCK(terrain)) SDL_LockSurface(terrain);
+    if (SDL_MUSTLOCK(overviewImage)) SDL_LockSurface(overviewImage);
+    for (int i = 1; i < lastRow; ++i) {
+        const Uint32* in = (const Uint32*)((const Uint8*)terrain->pixels + (size_t)i * terrain->pitch);
+        Uint32* out = (Uint32*)((Uint8*)overviewImage->pixels + (size_t)(i / overviewScaleY) * overviewImage->pitch);
+        for (int mx = 0; mx * overviewScaleX < lastColumn; ++mx) {
+            if (out[mx] == groundColour) continue;
+            int first = mx * overviewScaleX > 1 ? mx * overviewScaleX : 1;
+            int end = (mx + 1) * overviewScaleX < lastColumn ? (mx + 1) * overviewScaleX : lastColumn;
+            // Two pixels to a word: the map of a whole level is read here.
+            Uint64 any = 0;
+            int j = first;
+            for (; j + 4 <= end; j += 4) {
+                Uint64 a, b;
+                memcpy(&a, in + j, sizeof a);
+                memcpy(&b, in + j + 2, sizeof b);
+                any |= a | b;
+            }
+            for (; j < end; ++j) any |= in[j];
+            if (any != 0) out[mx] = groundColour;
+        }
+    }
+    if (SDL_MUSTLOCK(overviewImage)) SDL_UnlockSurface(overviewImage);
+    if (SDL_MUSTLOCK(terrain)) SDL_UnlockSurface(terrain);
+}
+
+// The same for surfaces of other depths, one pixel at a time.
+void StatusPanel::MarkOverviewPixels(SDL_Surface* terrain)
+{
     for (int i = 1; i < terrain->h; ++i) {
         int my = i / overviewScaleY;
         if (my >= overviewH) break;
@@ -416,7 +460,6 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
             SDL_FillRect(overviewImage, &scratch, groundColour);
         }
     }
-    markerColour = map(overviewImage, MAP_MARKER);
 }
 
 void StatusPanel::DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode)

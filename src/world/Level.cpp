@@ -272,7 +272,8 @@ bool Level::ReadLevelFile(const std::string& path)
         puts("failed to load level!");
         return false;
     }
-    record = NewRecord();
+    if (record == NULL)
+        record = NewRecord();
     size_t got = ReadFileStart(path, record, (size_t)length);
     recordLength = (unsigned int)got; // what may be non-zero, should the load fail now
     if (got != (size_t)length) {
@@ -347,8 +348,10 @@ void Level::LoadLevel(std::string* path)
 {
     entranceFrame = 1;
     oneWayScroll = 0;
-    free(record);
-    record = NULL;
+    // The record is kept from level to level: clearing what the last level
+    // used is far cheaper than a fresh zeroed buffer of the whole capacity.
+    if (record != NULL)
+        memset(record, 0, recordLength > LEVEL_FIXED_SIZE ? recordLength : LEVEL_FIXED_SIZE);
     recordLength = 0;
 
     std::string levelPath = path ? *path : std::string();
@@ -425,8 +428,6 @@ void Level::MakeTerrainSurface(SDL_Surface** surface)
             return;
         }
         SDL_SetColorKey(*surface, SDL_SRCCOLORKEY, 0);
-    } else {
-        SDL_FillRect(*surface, &(*surface)->clip_rect, 0);
     }
 }
 
@@ -438,11 +439,32 @@ void Level::RenderBackgroundAndThumbnail()
     entranceFrame = 1;
     spareCounter1 = 0;
     spareCounter2 = 0;
+    bool terrainKept = terrainSurface != NULL, pristineKept = pristineBackground != NULL;
     MakeTerrainSurface(&terrainSurface);
     MakeTerrainSurface(&pristineBackground);
     if (terrainSurface == NULL)
         return;
+    bool direct = pristineBackground != NULL && terrainSurface->format->BytesPerPixel == 4 &&
+                  pristineBackground->format->BytesPerPixel == 4 &&
+                  terrainSurface->w == pristineBackground->w && terrainSurface->h == pristineBackground->h &&
+                  terrainSurface->w >= TERRAIN_MAP_WIDTH * PLAY_SCALE &&
+                  terrainSurface->h >= TERRAIN_MAP_HEIGHT && scale == PLAY_SCALE;
+    // A new surface comes cleared.
+    if (!direct) {
+        if (terrainKept)
+            SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
+        if (pristineKept && pristineBackground != NULL)
+            SDL_FillRect(pristineBackground, &pristineBackground->clip_rect, 0);
+    }
 
+    // The preview is taken from the level at one terrain pixel per level
+    // pixel with its objects and arrows. Only the part of the surface that
+    // this pass reads has to start empty: the full-size pass below writes
+    // every pixel afresh.
+    if (terrainKept && direct) {
+        SDL_Rect firstPass = {0, 0, (Uint16)TERRAIN_MAP_WIDTH, (Uint16)TERRAIN_MAP_HEIGHT};
+        SDL_FillRect(terrainSurface, &firstPass, 0);
+    }
     int playScale = scale;
     scale = 1;
     DrawExitsEntrancesWater(terrainSurface, NULL);
@@ -450,12 +472,83 @@ void Level::RenderBackgroundAndThumbnail()
     if (LevelReadU32(record, REC_SHOW_ARROWS) != 0 && Count(REC_ONEWAY_COUNT, LEVEL_MAX_ONEWAY_AREAS) > 0)
         RenderAllOneWayIndicators(terrainSurface);
     CreateThumbnail();
-
     scale = playScale;
+
+    if (direct) {
+        RenderPlaySurfaces();
+        return;
+    }
     SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
     RenderBackgroundDataToSurface(terrainSurface);
     if (pristineBackground != NULL)
         utility->apply_surface(0, 0, terrainSurface, pristineBackground, NULL);
+}
+
+void Level::RenderPlaySurfaces()
+{
+    Uint32 colours[256];
+    TerrainColours(terrainSurface, colours);
+    colours[0] = 0;
+    if (SDL_MUSTLOCK(terrainSurface))
+        SDL_LockSurface(terrainSurface);
+    if (SDL_MUSTLOCK(pristineBackground))
+        SDL_LockSurface(pristineBackground);
+    size_t rowBytes = (size_t)terrainSurface->w * 4;
+    int drawnRows = VISIBLE_ROWS * PLAY_SCALE;
+    const unsigned char* rows = TerrainRows();
+    for (int row = 0; row < terrainSurface->h; row++) {
+        Uint32* out = (Uint32*)((Uint8*)terrainSurface->pixels + (size_t)row * terrainSurface->pitch);
+        Uint8* copy = (Uint8*)pristineBackground->pixels + (size_t)row * pristineBackground->pitch;
+        if (row >= drawnRows) {
+            memset(out, 0, rowBytes);
+            memset(copy, 0, rowBytes);
+            continue;
+        }
+        if (row % PLAY_SCALE == 0) {
+            const unsigned char* cells = rows + (size_t)(row / PLAY_SCALE + LEVEL_HIDDEN_ROWS) * TERRAIN_MAP_WIDTH;
+            for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
+                Uint32 c = colours[cells[x]];
+                for (int dx = 0; dx < PLAY_SCALE; dx++)
+                    out[PLAY_SCALE * x + dx] = c;
+            }
+            for (int x = TERRAIN_MAP_WIDTH * PLAY_SCALE; x < terrainSurface->w; x++)
+                out[x] = 0;
+        } else {
+            memcpy(out, (Uint8*)out - terrainSurface->pitch, rowBytes);
+        }
+        memcpy(copy, out, rowBytes);
+    }
+    if (SDL_MUSTLOCK(pristineBackground))
+        SDL_UnlockSurface(pristineBackground);
+    if (SDL_MUSTLOCK(terrainSurface))
+        SDL_UnlockSurface(terrainSurface);
+}
+
+const unsigned char* Level::TerrainRows()
+{
+    // The map is kept column by column, the surfaces row by row: turning it
+    // in tiles keeps both sides of the copy in the cache.
+    const int TILE = 16;
+    terrainRows.resize((size_t)TERRAIN_MAP_WIDTH * TERRAIN_MAP_HEIGHT);
+    unsigned char* rows = &terrainRows[0];
+    for (int x0 = 0; x0 < TERRAIN_MAP_WIDTH; x0 += TILE)
+        for (int y0 = 0; y0 < TERRAIN_MAP_HEIGHT; y0 += TILE) {
+            int x1 = x0 + TILE < TERRAIN_MAP_WIDTH ? x0 + TILE : TERRAIN_MAP_WIDTH;
+            int y1 = y0 + TILE < TERRAIN_MAP_HEIGHT ? y0 + TILE : TERRAIN_MAP_HEIGHT;
+            for (int x = x0; x < x1; x++)
+                for (int y = y0; y < y1; y++)
+                    rows[(size_t)y * TERRAIN_MAP_WIDTH + x] = terrain[x][y];
+        }
+    return rows;
+}
+
+void Level::TerrainColours(SDL_Surface* surface, Uint32* colours)
+{
+    for (int p = 0; p < 256; p++) {
+        unsigned char r, g, b;
+        LevelColourToRGB(LevelReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
+        colours[p] = SDL_MapRGB(surface->format, r, g, b);
+    }
 }
 
 void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
@@ -464,11 +557,7 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
         return;
     int s = scale;
     Uint32 colours[256];
-    for (int p = 0; p < 256; p++) {
-        unsigned char r, g, b;
-        LevelColourToRGB(LevelReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
-        colours[p] = SDL_MapRGB(surface->format, r, g, b);
-    }
+    TerrainColours(surface, colours);
     bool direct = surface->format->BytesPerPixel == 4 && surface->w >= TERRAIN_MAP_WIDTH * s &&
                   surface->h >= VISIBLE_ROWS * s;
     if (!direct) {
@@ -491,11 +580,13 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
     if (SDL_MUSTLOCK(surface))
         SDL_LockSurface(surface);
     Uint8* pixels = (Uint8*)surface->pixels;
+    const unsigned char* rows = TerrainRows();
     for (int y = LEVEL_HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
+        const unsigned char* cells = rows + (size_t)y * TERRAIN_MAP_WIDTH;
         for (int dy = 0; dy < s; dy++) {
             Uint32* row = (Uint32*)(pixels + (size_t)((y - LEVEL_HIDDEN_ROWS) * s + dy) * surface->pitch);
             for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
-                unsigned char p = terrain[x][y];
+                unsigned char p = cells[x];
                 if (p == 0)
                     continue;
                 for (int dx = 0; dx < s; dx++)

@@ -93,6 +93,7 @@ public:
     int blueFlag;                   // uninteractive object marking the blue home, or -1
     int greenFlag;                  // uninteractive object marking the green home, or -1
     unsigned char terrain[TERRAIN_MAP_WIDTH][TERRAIN_MAP_HEIGHT]; // palette index per level pixel
+    std::vector<unsigned char> terrainRows; // the same map row by row, made for drawing it
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> exitHeaders, customExitHeaders;
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> entranceHeaders, customEntranceHeaders;
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> hazardHeaders, customHazardHeaders;
@@ -183,6 +184,7 @@ public:
     long file_size(char const* path);
     void RenderBackgroundAndThumbnail();
     void RenderBackgroundDataToSurface(SDL_Surface* surface);
+    void RenderPlaySurfaces();
     void CreateThumbnail();
     int GetDistanceBetweenPoints(int x1, int y1, int x2, int y2);
 
@@ -209,6 +211,8 @@ private:
                      unsigned int kindOffset, unsigned int i,
                      tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER** header, tagDSX_SPRITE** frames);
     void MakeTerrainSurface(SDL_Surface** surface);
+    void TerrainColours(SDL_Surface* surface, Uint32* colours);
+    const unsigned char* TerrainRows();
 };
 
 #endif
