@@ -120,9 +120,8 @@ void Game::Draw(SDL_Surface* screen)
 {
     if (screen == NULL)
         return;
-    // The fill clips the rectangle it is given; the play area must keep its size.
-    SDL_Rect sky = playArea;
-    SDL_FillRect(screen, &sky, SDL_MapRGB(screen->format, SKY_R, SKY_G, SKY_B));
+    // The fill clips a copy of the play area; the play area keeps its size.
+    utility->FillRect(screen, playArea, SDL_MapRGB(screen->format, SKY_R, SKY_G, SKY_B));
 
     // The objects are placed against the view; give it to the level here as
     // well, so a frame drawn before the pointer first moves is placed right.

@@ -325,7 +325,7 @@ void StatusPanel::Draw(SDL_Surface* surface, SDL_Surface* strip)
     back.y = (Sint16)panelY;
     back.w = (Uint16)surface->w;
     back.h = (Uint16)(surface->h > panelY ? surface->h - panelY : 0);
-    if (back.h > 0) SDL_FillRect(surface, &back, 0);
+    if (back.h > 0) utility->FillRect(surface, back, 0);
 
     if (strip) utility->apply_surface(panelX, iconRowY, strip, surface, 0);
 
@@ -470,7 +470,7 @@ void StatusPanel::DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode)
     r.y = (Sint16)(panelY + MARKER_ROW_OFFSET + overviewY + my);
     r.w = 1;
     r.h = MARKER_H;
-    SDL_FillRect(screen, &r, markerColour);
+    utility->FillRect(screen, r, markerColour);
     if (!overviewImage) return;
     if (mode == MARK_ADD_TERRAIN) utility->SetPixel(overviewImage, mx, my + MARKER_MAP_DROP, groundColour);
     else if (mode == MARK_REMOVE_TERRAIN) utility->SetPixel(overviewImage, mx, my + MARKER_MAP_DROP, 0);

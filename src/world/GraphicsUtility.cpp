@@ -5,6 +5,9 @@
 
 #include <SDL_image.h>
 #include <cstdio>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -24,6 +27,9 @@ const int BOX_RECT_RAISE = 8;
 
 // Zoomed blits and masks treat this raw value as see-through.
 const Uint32 TRANSPARENT_VALUE = 0;
+
+// The game's zoom, which has a blit of its own.
+const int DOUBLE_ZOOM = 2;
 
 // Answer for points off a surface: off the terrain counts as solid.
 const unsigned int OFF_SURFACE = 1;
@@ -61,6 +67,136 @@ bool clipToSource(const SDL_Surface* source, const SDL_Rect* clip, int& cx, int&
     dx = x0 - clip->x;
     dy = y0 - clip->y;
     return true;
+}
+
+// The colour-keyed blits that SDL does one pixel at a time through its
+// generic converter are done directly when both surfaces hold 32-bit pixels
+// with the same 8-bit colour channels and no alpha: a pixel equal to the key
+// is left out, any other is written with only its colour bits, exactly as
+// SDL writes it.
+bool plainKeyedLayout(const SDL_Surface* source, const SDL_Surface* destination)
+{
+    const SDL_PixelFormat* a = source->format;
+    const SDL_PixelFormat* b = destination->format;
+    return source != destination && a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Amask == 0 &&
+           b->Amask == 0 && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask &&
+           a->Rloss == 0 && a->Gloss == 0 && a->Bloss == 0 && b->Rloss == 0 && b->Gloss == 0 &&
+           b->Bloss == 0 && !SDL_MUSTLOCK(source) && !SDL_MUSTLOCK(destination) && !source->locked &&
+           !destination->locked;
+}
+
+// The part of a blit that lands, clipped as SDL_UpperBlit clips it (its
+// 16-bit destination arithmetic included). False when nothing lands.
+struct BlitArea {
+    int sourceX, sourceY; // first source pixel
+    int x, y;             // first destination pixel
+    int w, h;
+};
+
+bool clipLikeSDL(int sourceW, int sourceH, const SDL_Rect* clip, const SDL_Surface* destination, Sint16 toX,
+                 Sint16 toY, BlitArea* area)
+{
+    int srcx, srcy, w, h;
+    if (clip) {
+        srcx = clip->x;
+        w = clip->w;
+        if (srcx < 0) {
+            w += srcx;
+            toX = (Sint16)(toX - srcx);
+            srcx = 0;
+        }
+        if (sourceW - srcx < w) w = sourceW - srcx;
+        srcy = clip->y;
+        h = clip->h;
+        if (srcy < 0) {
+            h += srcy;
+            toY = (Sint16)(toY - srcy);
+            srcy = 0;
+        }
+        if (sourceH - srcy < h) h = sourceH - srcy;
+    } else {
+        srcx = srcy = 0;
+        w = sourceW;
+        h = sourceH;
+    }
+    const SDL_Rect& c = destination->clip_rect;
+    int d = c.x - toX;
+    if (d > 0) {
+        w -= d;
+        toX = (Sint16)(toX + d);
+        srcx += d;
+    }
+    d = toX + w - c.x - c.w;
+    if (d > 0) w -= d;
+    d = c.y - toY;
+    if (d > 0) {
+        h -= d;
+        toY = (Sint16)(toY + d);
+        srcy += d;
+    }
+    d = toY + h - c.y - c.h;
+    if (d > 0) h -= d;
+    if (w <= 0 || h <= 0) return false;
+    area->sourceX = srcx;
+    area->sourceY = srcy;
+    area->x = toX;
+    area->y = toY;
+    area->w = w;
+    area->h = h;
+    return true;
+}
+
+Uint32 colourBits(const SDL_PixelFormat* f)
+{
+    return f->Rmask | f->Gmask | f->Bmask;
+}
+
+// One row of a keyed copy: source pixels other than the key, colour bits only.
+void keyedRow(Uint32* out, const Uint32* in, int n, Uint32 key, Uint32 bits)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i keys = _mm_set1_epi32((int)key), mask = _mm_set1_epi32((int)bits);
+    for (; i + 4 <= n; i += 4) {
+        __m128i v = _mm_loadu_si128((const __m128i*)(in + i));
+        __m128i old = _mm_loadu_si128((const __m128i*)(out + i));
+        __m128i skip = _mm_cmpeq_epi32(v, keys);
+        __m128i result = _mm_or_si128(_mm_and_si128(skip, old), _mm_andnot_si128(skip, _mm_and_si128(v, mask)));
+        _mm_storeu_si128((__m128i*)(out + i), result);
+    }
+#endif
+    for (; i < n; ++i)
+        if (in[i] != key) out[i] = in[i] & bits;
+}
+
+// One row of a blit at zoom 2 straight from the source row: every source
+// pixel covers two destination pixels, the first of them `phase` (0 or 1)
+// pixels back; see-through source pixels leave the destination alone.
+void doubledKeyedRow(Uint32* out, const Uint32* in, int n, int phase, Uint32 bits)
+{
+    int col = 0;
+    if (phase == 1 && n > 0) {
+        if (*in != TRANSPARENT_VALUE) out[0] = *in & bits;
+        ++in;
+        col = 1;
+    }
+#if defined(__SSE2__)
+    __m128i none = _mm_setzero_si128(), mask = _mm_set1_epi32((int)bits);
+    for (; col + 8 <= n; col += 8, in += 4) {
+        __m128i v = _mm_loadu_si128((const __m128i*)in);
+        __m128i halves[2] = {_mm_unpacklo_epi32(v, v), _mm_unpackhi_epi32(v, v)};
+        for (int h = 0; h < 2; ++h) {
+            __m128i* o = (__m128i*)(out + col + 4 * h);
+            __m128i skip = _mm_cmpeq_epi32(halves[h], none);
+            __m128i kept = _mm_and_si128(skip, _mm_loadu_si128(o));
+            _mm_storeu_si128(o, _mm_or_si128(kept, _mm_andnot_si128(skip, _mm_and_si128(halves[h], mask))));
+        }
+    }
+#endif
+    for (; col < n; ++col) {
+        if (*in != TRANSPARENT_VALUE) out[col] = *in & bits;
+        if ((col + phase) % DOUBLE_ZOOM == 1) ++in;
+    }
 }
 
 void copyPalette(SDL_Surface* from, SDL_Surface* to)
@@ -109,12 +245,53 @@ void GraphicsUtility::SetPixel(SDL_Surface* surface, int x, int y, unsigned int 
     pixelRect.y = (Sint16)y;
     pixelRect.w = 1;
     pixelRect.h = 1;
+    if (surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface)) {
+        ((Uint32*)((Uint8*)surface->pixels + (size_t)y * surface->pitch))[x] = colour;
+        return;
+    }
     SDL_FillRect(surface, &pixelRect, colour);
+}
+
+void GraphicsUtility::FillRect(SDL_Surface* surface, SDL_Rect rect, unsigned int colour)
+{
+    if (!surface) return;
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        SDL_FillRect(surface, &rect, colour);
+        return;
+    }
+    // SDL_IntersectRect's clipping, in int; then SDL's fill, a word at a time
+    // there, four here.
+    const SDL_Rect& c = surface->clip_rect;
+    int x0 = rect.x > c.x ? rect.x : c.x;
+    int y0 = rect.y > c.y ? rect.y : c.y;
+    int x1 = rect.x + rect.w < c.x + c.w ? rect.x + rect.w : c.x + c.w;
+    int y1 = rect.y + rect.h < c.y + c.h ? rect.y + rect.h : c.y + c.h;
+    for (int y = y0; y < y1; ++y) {
+        Uint32* row = (Uint32*)((Uint8*)surface->pixels + (size_t)y * surface->pitch);
+        int x = x0;
+#if defined(__SSE2__)
+        __m128i four = _mm_set1_epi32((int)colour);
+        for (; x + 4 <= x1; x += 4) _mm_storeu_si128((__m128i*)(row + x), four);
+#endif
+        for (; x < x1; ++x) row[x] = colour;
+    }
 }
 
 void GraphicsUtility::apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip)
 {
     if (!source || !destination) return;
+    if ((source->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) == SDL_SRCCOLORKEY &&
+        plainKeyedLayout(source, destination)) {
+        BlitArea a;
+        if (!clipLikeSDL(source->w, source->h, clip, destination, (Sint16)x, (Sint16)y, &a)) return;
+        Uint32 key = source->format->colorkey, bits = colourBits(destination->format);
+        for (int row = 0; row < a.h; ++row) {
+            const Uint32* in = (const Uint32*)((const Uint8*)source->pixels + (size_t)(a.sourceY + row) * source->pitch) + a.sourceX;
+            Uint32* out = (Uint32*)((Uint8*)destination->pixels + (size_t)(a.y + row) * destination->pitch) + a.x;
+            keyedRow(out, in, a.w, key, bits);
+        }
+        return;
+    }
     SDL_Rect offset;
     offset.x = (Sint16)x;
     offset.y = (Sint16)y;
@@ -144,6 +321,42 @@ void GraphicsUtility::apply_surface_zoomed(int x, int y, SDL_Surface* source, SD
     }
     int cx, cy, cw, ch, dx, dy;
     if (!clipToSource(source, clip, cx, cy, cw, ch, dx, dy)) return;
+
+    // Straight onto the destination what the temporary surface below would
+    // carry there: every pixel but the see-through value, colour bits only.
+    if (srcBits == 32 && plainKeyedLayout(source, destination) && cw * zoom * 4 <= 0xFFFF && ch * zoom <= 0xFFFF) {
+        BlitArea a;
+        if (!clipLikeSDL(cw * zoom, ch * zoom, NULL, destination, (Sint16)(x + dx * zoom), (Sint16)(y + dy * zoom), &a))
+            return;
+        Uint32 bits = colourBits(destination->format);
+        int firstColumn = a.sourceX / zoom, firstRepeat = a.sourceX % zoom;
+        if (zoom != DOUBLE_ZOOM && zoomRow.size() < (size_t)a.w) zoomRow.resize((size_t)a.w);
+        int widened = -1;
+        for (int row = 0; row < a.h; ++row) {
+            int sourceRow = cy + (a.sourceY + row) / zoom;
+            const Uint32* in = (const Uint32*)((const Uint8*)source->pixels + (size_t)sourceRow * source->pitch) + cx + firstColumn;
+            Uint32* out = (Uint32*)((Uint8*)destination->pixels + (size_t)(a.y + row) * destination->pitch) + a.x;
+            if (zoom == DOUBLE_ZOOM) {
+                doubledKeyedRow(out, in, a.w, firstRepeat, bits);
+                continue;
+            }
+            // Other zooms widen each source row once into the row buffer.
+            Uint32* wide = &zoomRow[0];
+            if (sourceRow != widened) {
+                int repeat = firstRepeat;
+                for (int col = 0; col < a.w; ++col) {
+                    wide[col] = *in;
+                    if (++repeat == zoom) {
+                        repeat = 0;
+                        ++in;
+                    }
+                }
+                widened = sourceRow;
+            }
+            keyedRow(out, wide, a.w, TRANSPARENT_VALUE, bits);
+        }
+        return;
+    }
 
     // The temporary surface takes the destination's format when the depths
     // agree (the blit is then a straight copy); otherwise the source's, so the
@@ -310,13 +523,13 @@ void GraphicsUtility::DrawBox(SDL_Surface* surface, int x, int y, int w, int h, 
     if (!surface) return;
     SDL_Rect r;
     r.x = (Sint16)x; r.y = (Sint16)y; r.w = (Uint16)w; r.h = 1;
-    SDL_FillRect(surface, &r, colour);
+    FillRect(surface, r, colour);
     r.x = (Sint16)x; r.y = (Sint16)y; r.w = 1; r.h = (Uint16)h;
-    SDL_FillRect(surface, &r, colour);
+    FillRect(surface, r, colour);
     r.x = (Sint16)x; r.y = (Sint16)(y + h); r.w = (Uint16)w; r.h = 1;
-    SDL_FillRect(surface, &r, colour);
+    FillRect(surface, r, colour);
     r.x = (Sint16)(x + w); r.y = (Sint16)y; r.w = 1; r.h = (Uint16)(h + 1);
-    SDL_FillRect(surface, &r, colour);
+    FillRect(surface, r, colour);
 }
 
 void GraphicsUtility::DrawBox(SDL_Surface* surface, int x, int y, int w, int h)

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <string>
+#include <vector>
 
 class GraphicsUtility {
 public:
@@ -12,6 +13,7 @@ public:
     static GraphicsUtility* Instance();
 
     SDL_Rect pixelRect; // 1 by 1 fill rectangle moved by SetPixel and CopyArea
+    std::vector<Uint32> zoomRow; // one widened source row of a zoomed blit
 
     GraphicsUtility();
     ~GraphicsUtility();
@@ -20,6 +22,9 @@ public:
     // terrain tests treat the outside as solid.
     unsigned int getpixel(SDL_Surface* surface, int x, int y);
     void SetPixel(SDL_Surface* surface, int x, int y, unsigned int colour);
+    // SDL_FillRect's result (the rectangle clipped to the clip rectangle);
+    // 32-bit surfaces are filled here, four pixels at a time.
+    void FillRect(SDL_Surface* surface, SDL_Rect rect, unsigned int colour);
 
     void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip);
     void apply_surface_zoomed(int x, int y, SDL_Surface* source, SDL_Surface* destination,

@@ -33,6 +33,7 @@ static const int HAZARD_CYCLE = 4;
 static const int OBJECT_COLOURS = 16;            // object palette entries
 static const int WATER_ABOVE = 16;               // rows of the water test above its surface line
 static const int ARROW_SCROLL_STEP = 2;          // terrain pixels per scroll count
+static const int ARROW_PATTERN_BITS = 15;        // the arrow pattern masks positions with this times the scale
 
 // Hit-test geometry, level pixels. A trundlet's box top is passed in; the
 // row shifts move the test to the rows that matter for each kind of object.
@@ -1329,15 +1330,45 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
     int o = (direction != 0 ? 1 : -1) * ARROW_SCROLL_STEP * oneWayScroll;
     Uint32 yellow = SDL_MapRGB(terrainSurface->format, 255, 255, 0);
     int viewX = viewRect ? viewRect->x : 0;
+    // Only cells that land inside the target's clip rectangle can show.
+    s64 shift = viewRect != NULL ? o - viewX : 0;
+    const SDL_Rect& clip = target->clip_rect;
+    if (firstX < clip.x - shift)
+        firstX = clip.x - shift;
+    if (lastX > clip.x + (s64)clip.w - 1 - shift)
+        lastX = clip.x + (s64)clip.w - 1 - shift;
+    if (firstY < clip.y)
+        firstY = clip.y;
+    if (lastY > clip.y + (s64)clip.h - 1)
+        lastY = clip.y + (s64)clip.h - 1;
+    bool direct = target->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(target) &&
+                  terrainSurface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(terrainSurface);
+    // The arrow pattern reads only the low bits of a cell's position, so it
+    // repeats every `period` cells: look it up.
+    int period = 1;
+    while (period <= ARROW_PATTERN_BITS * s)
+        period <<= 1;
+    std::vector<unsigned char> arrow((size_t)period * period);
+    for (int u = 0; u < period; u++)
+        for (int v = 0; v < period; v++)
+            arrow[(size_t)u * period + v] = OneWayArrowCell(u, v, direction, s) ? 1 : 0;
     for (s64 X = firstX; X <= lastX; X++) {
+        const unsigned char* column = &arrow[(size_t)(X & (period - 1)) * period];
         for (s64 Y = firstY; Y <= lastY; Y++) {
-            if (!OneWayArrowCell((int)X, (int)Y, direction, s) ||
-                utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
+            if (!column[Y & (period - 1)])
                 continue;
-            if (viewRect != NULL)
-                utility->SetPixel(target, (int)X + o - viewX, (int)Y, yellow);
-            else
-                utility->SetPixel(target, (int)X, (int)Y, yellow);
+            if (!direct) {
+                if (utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
+                    continue;
+                utility->SetPixel(target, (int)(X + shift), (int)Y, yellow);
+                continue;
+            }
+            // Off the terrain counts as solid, as getpixel answers.
+            s64 tx = X + o;
+            if (tx >= 0 && tx < terrainSurface->w && Y < terrainSurface->h &&
+                ((const Uint32*)((const Uint8*)terrainSurface->pixels + (size_t)Y * terrainSurface->pitch))[tx] == 0)
+                continue;
+            ((Uint32*)((Uint8*)target->pixels + (size_t)Y * target->pitch))[X + shift] = yellow;
         }
     }
 }
