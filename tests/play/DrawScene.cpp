@@ -6,6 +6,7 @@
 #include "presentation/SpriteStore.h"
 #include "world/Level.h"
 #include "world/Trundlet.h"
+#include "writer/TgoWriter.h"
 
 namespace {
 
@@ -23,6 +24,49 @@ LevelWriter BusyLevel()
     level.showArrows = 1;
     level.entrances.push_back(LevelWriterPoint(760, 60));
     return level;
+}
+
+// Every object category in view: water behind and in front, traps,
+// hazards, decorations, exits and entrances, with terrain in front of some.
+LevelWriter ObjectLevel()
+{
+    LevelWriter level = PlayFixtureFlatLevel(160);
+    for (int i = 1; i < 16; i++)
+        level.objectPalette[i] = WriterColour5(i * 2, 31 - i, (i * 5) & 31);
+    level.exits.push_back(LevelWriterPoint(640, 150));
+    level.entrances.push_back(LevelWriterPoint(700, 70));
+    level.traps.push_back(LevelWriterItem(0, 660, 150));
+    level.hazards.push_back(LevelWriterItem(0, 720, 150));
+    level.uninteractives.push_back(LevelWriterItem(0, 760, 150));
+    level.uninteractives.push_back(LevelWriterItem(0, 905, 120));
+    level.water.push_back(LevelWriterWater(780, 840, 150, 0));
+    level.water.push_back(LevelWriterWater(850, 900, 150, 1));
+    level.steel.push_back(LevelWriterArea(610, 120, 630, 150));
+    level.oneWays.push_back(LevelWriterArea(860, 100, 915, 150, 0));
+    level.showArrows = 1;
+    for (int x = 600; x < 920; x += 23)
+        level.objects.push_back(LevelWriterObject::Rectangle(x, 110 + x % 30, x + 9, 149, 2));
+    level.terrainPalette[2] = WriterColour(90, 160, 60);
+    return level;
+}
+
+// Pictures for the categories the play fixture has none of, written before
+// the game gathers its pictures.
+void WriteObjectPictures()
+{
+    const char* categories[] = {"trap", "hazard", "uninteractive", "water"};
+    for (int c = 0; c < 4; c++) {
+        TgoWriter picture(14 + 2 * c, 12 + c, 6);
+        for (int f = 0; f < 6; f++)
+            for (int y = 0; y < 12 + c; y++)
+                for (int x = 0; x < 14 + 2 * c; x++)
+                    picture.SetPixel(f, x, y, (unsigned char)((x + 2 * y + f + c) % 19));
+        picture.handleX = 7;
+        picture.handleY = 12;
+        picture.triggerRight = 5;
+        picture.triggerBottom = 2;
+        picture.WriteFile(TgoWriter::Path("data/standard_graphical_objects/", categories[c], 0));
+    }
 }
 
 void PaintOpaque(SDL_Surface* s, Uint8 blue)
@@ -58,16 +102,28 @@ void PlaceInView(Game* game)
 
 } // namespace
 
-Game* DrawSceneSetUp()
+Game* DrawSceneSetUp(DrawSceneKind kind)
 {
+    static bool pictures = false;
+    if (!pictures) {
+        if (PlayFixtureEnter().empty())
+            return NULL;
+        WriteObjectPictures();
+        pictures = true;
+    }
     Game* game = PlayFixtureGame();
     if (game == NULL || SDL_GetVideoSurface() == NULL)
         return NULL;
-    PlayFixtureLoad(game, PlayFixtureWrite(BusyLevel(), "draw_scene"));
+    if (kind == SCENE_OBJECTS)
+        PlayFixtureLoad(game, PlayFixtureWrite(ObjectLevel(), "draw_objects"));
+    else
+        PlayFixtureLoad(game, PlayFixtureWrite(BusyLevel(), "draw_scene"));
     game->introFrame = INTRO;
     PaintOpaque(game->spriteStore->sheet, 20);
     PaintOpaque(game->spriteStore->sheetSwapped, 100);
-    PlaceInView(game);
+    // The objects scene shows its objects with no trundlets over them.
+    if (kind == SCENE_BUSY)
+        PlaceInView(game);
     game->statusPanel->viewport.x = VIEW_X;
     game->SetMousePosition(320, 150, 0, 0, 0);
     game->SetMouseClick(320, 150, 0);

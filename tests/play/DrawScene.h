@@ -11,9 +11,14 @@
 
 class Game;
 
+enum DrawSceneKind {
+    SCENE_BUSY = 0,    // hills, a one-way area with arrows, two entrances
+    SCENE_OBJECTS = 1  // every kind of object in view, partly behind terrain; no trundlets
+};
+
 // Loads the scene's level into the fixture game and places the trundlets;
 // null when there is no game or screen.
-Game* DrawSceneSetUp();
+Game* DrawSceneSetUp(DrawSceneKind kind = SCENE_BUSY);
 
 // FNV-1a over the surface's size and the used bytes of every row.
 uint64_t DrawSceneSurfaceHash(SDL_Surface* surface);

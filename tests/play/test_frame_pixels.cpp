@@ -1,7 +1,8 @@
-// One busy game frame (tests/play/DrawScene.h), drawn by Game::Draw and
-// DrawCursor, is the same pixel for pixel as the recorded one, in the
-// one-player game and from the guest's side of a two-player game (the
-// swapped sheet, the home totals and the strip the trundlets keep off).
+// Busy game frames (tests/play/DrawScene.h), drawn by Game::Draw and
+// DrawCursor, are the same pixel for pixel as the recorded ones: in the
+// one-player game, from the guest's side of a two-player game (the swapped
+// sheet, the home totals and the strip the trundlets keep off), and with
+// every kind of object in view, partly behind the terrain.
 // The hashes were recorded from the drawing as it was before it was made
 // faster; a deliberate change of the picture records them afresh (the test
 // prints the new values).
@@ -12,12 +13,15 @@
 #include "play/DrawScene.h"
 #include "play/Game.h"
 #include "presentation/StatusPanel.h"
+#include "world/Level.h"
 #include "world/Trundlet.h"
 
 namespace {
 
 struct FrameCase {
     const char* name;
+    DrawSceneKind scene;
+    int viewX;          // terrain pixels, or -1 for the scene's own
     bool twoPlayer;
     uint64_t frame;     // the screen after Draw and DrawCursor
     uint64_t overview;  // the map after the frame's marks
@@ -25,16 +29,27 @@ struct FrameCase {
 };
 
 const FrameCase CASES[] = {
-    {"one player", false, 0x9cc0908bedffb9e6ULL, 0xe7f38bc9ee413943ULL, 160},
-    {"two-player guest", true, 0x2980bc5ed11cfcc6ULL, 0xe7f38bc9ee413943ULL, 149},
+    {"one player", SCENE_BUSY, -1, false, 0x9cc0908bedffb9e6ULL, 0xe7f38bc9ee413943ULL, 160},
+    {"two-player guest", SCENE_BUSY, -1, true, 0x2980bc5ed11cfcc6ULL, 0xe7f38bc9ee413943ULL, 149},
+    {"every object", SCENE_OBJECTS, -1, false, 0x4c81ed21760d6b0aULL, 0x0b563b43cb7bbe43ULL, 0},
+    {"every object, scrolled past the end", SCENE_OBJECTS, 2771, false, 0x8a86d01cc3816986ULL, 0x0b563b43cb7bbe43ULL, 0},
 };
 
 TEST(FramePixels, BusyFrameIsTheRecordedPicture)
 {
     for (const FrameCase& c : CASES) {
-        Game* game = DrawSceneSetUp();
+        Game* game = DrawSceneSetUp(c.scene);
         ASSERT_TRUE(game != NULL);
         SDL_Surface* screen = SDL_GetVideoSurface();
+        if (c.scene == SCENE_OBJECTS) {
+            // Objects part way through their animations, the trap firing.
+            for (int step = 0; step < 5; step++)
+                game->currentLevel->Animate();
+            if (!game->currentLevel->trapStates.empty())
+                game->currentLevel->trapStates[0] = 3;
+        }
+        if (c.viewX >= 0)
+            game->statusPanel->viewport.x = (Sint16)c.viewX;
         if (c.twoPlayer) {
             game->gameType = StatusPanel::TWO_PLAYER_CLIENT;
             game->statusPanel->SetGameMode(StatusPanel::TWO_PLAYER_CLIENT);
