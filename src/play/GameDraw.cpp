@@ -120,14 +120,16 @@ void Game::Draw(SDL_Surface* screen)
 {
     if (screen == NULL)
         return;
-    // The fill clips a copy of the play area; the play area keeps its size.
-    utility->FillRect(screen, playArea, SDL_MapRGB(screen->format, SKY_R, SKY_G, SKY_B));
-
     // The objects are placed against the view; give it to the level here as
     // well, so a frame drawn before the pointer first moves is placed right.
     currentLevel->SetViewPort(&statusPanel->viewport);
-    currentLevel->DrawExitsEntrancesWater(screen, NULL);
-    utility->apply_surface(0, 0, currentLevel->GetBackground(), screen, &statusPanel->viewport);
+    Uint32 sky = SDL_MapRGB(screen->format, SKY_R, SKY_G, SKY_B);
+    // Sky, the objects under the terrain, the terrain; in one pass where it can be.
+    if (!currentLevel->DrawViewOverSky(screen, playArea, sky)) {
+        utility->FillRect(screen, playArea, sky);
+        currentLevel->DrawExitsEntrancesWater(screen, NULL);
+        utility->apply_surface(0, 0, currentLevel->GetBackground(), screen, &statusPanel->viewport);
+    }
     currentLevel->RenderAllOneWayIndicators(screen);
     statusPanel->Draw(screen);
     DrawTrundlets(screen);

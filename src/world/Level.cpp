@@ -165,6 +165,9 @@ Level::Level(int width, int height)
     pristineBackground = NULL;
     preview = NULL;
     viewRect = NULL;
+    cover = NULL;
+    coverPlaced.x = coverPlaced.y = coverPlaced.w = coverPlaced.h = 0;
+    coverPlaced.sourceX = coverPlaced.sourceY = 0;
     viewWidth = width;
     viewHeight = height;
     waterFrame = 0;
@@ -1103,6 +1106,10 @@ void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJE
     if (dx >= target->w || dy >= target->h || dx + (s64)w * s <= 0 || dy + (s64)h * s <= 0)
         return;
 
+    if (cover != NULL) {
+        DrawFrameBehindCover(target, sprite, (int)dx, (int)dy);
+        return;
+    }
     SDL_Surface* temp = SDL_CreateRGBSurface(SDL_SWSURFACE, w * s, h * s, 8, 0, 0, 0, 0);
     if (temp == NULL)
         return;
@@ -1282,8 +1289,64 @@ void Level::DSX_DrawSpriteStrip(SDL_Surface* target, tagDSX_SPRITE* frame, int x
         square.y = (Sint16)py;
         square.w = (Uint16)s;
         square.h = (Uint16)s;
-        SDL_FillRect(target, &square, SDL_MapRGB(target->format, r, g, b));
+        if (cover != NULL)
+            FillBehindCover(target, square, SDL_MapRGB(target->format, r, g, b));
+        else
+            SDL_FillRect(target, &square, SDL_MapRGB(target->format, r, g, b));
     }
+}
+
+// What the frame's blit of the 8-bit picture would write, pixel by pixel,
+// where the cover leaves the target open: each object colour through the
+// target's format, value 0 see-through.
+void Level::DrawFrameBehindCover(SDL_Surface* target, tagDSX_SPRITE* sprite, int left, int top)
+{
+    int w = (int)sprite->width, h = (int)sprite->height, s = scale;
+    BlitPlacement a;
+    if (!utility->PlaceBlit(w * s, h * s, NULL, target, left, top, &a))
+        return;
+    Uint32 colours[OBJECT_COLOURS];
+    for (int i = 0; i < OBJECT_COLOURS; i++) {
+        unsigned char r, g, b;
+        LevelColourToRGB(LevelReadU16(record, REC_OBJECT_PALETTE + 2 * i), &r, &g, &b);
+        colours[i] = SDL_MapRGB(target->format, r, g, b);
+    }
+    for (int row = 0; row < a.h; row++) {
+        const unsigned char* source = sprite->pixels + (size_t)((a.sourceY + row) / s) * w;
+        Uint32* out = (Uint32*)((Uint8*)target->pixels + (size_t)(a.y + row) * target->pitch);
+        for (int col = 0; col < a.w; col++) {
+            unsigned char v = source[(a.sourceX + col) / s];
+            if (v == 0 || utility->Covers(cover, coverPlaced, a.x + col, a.y + row))
+                continue;
+            out[a.x + col] = colours[v < OBJECT_COLOURS ? v : OBJECT_COLOURS - 1];
+        }
+    }
+}
+
+// SDL_FillRect of the square, clipped as it clips, where the cover leaves the target open.
+void Level::FillBehindCover(SDL_Surface* target, SDL_Rect square, Uint32 colour)
+{
+    const SDL_Rect& c = target->clip_rect;
+    int x0 = square.x > c.x ? square.x : c.x, y0 = square.y > c.y ? square.y : c.y;
+    int x1 = square.x + square.w < c.x + c.w ? square.x + square.w : c.x + c.w;
+    int y1 = square.y + square.h < c.y + c.h ? square.y + square.h : c.y + c.h;
+    for (int y = y0; y < y1; y++) {
+        Uint32* out = (Uint32*)((Uint8*)target->pixels + (size_t)y * target->pitch);
+        for (int x = x0; x < x1; x++)
+            if (!utility->Covers(cover, coverPlaced, x, y))
+                out[x] = colour;
+    }
+}
+
+bool Level::DrawViewOverSky(SDL_Surface* target, SDL_Rect sky, Uint32 skyColour)
+{
+    if (target == NULL || terrainSurface == NULL ||
+        !utility->FillUnderKeyedBlit(sky, skyColour, 0, 0, terrainSurface, target, viewRect, &coverPlaced))
+        return false;
+    cover = terrainSurface;
+    DrawExitsEntrancesWater(target, NULL);
+    cover = NULL;
+    return true;
 }
 
 void Level::DrawExitsEntrancesWater(SDL_Surface* target, SDL_Surface* terrainToDraw)
@@ -1349,15 +1412,21 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
     while (period <= ARROW_PATTERN_BITS * s)
         period <<= 1;
     std::vector<unsigned char> arrow((size_t)period * period);
-    for (int u = 0; u < period; u++)
-        for (int v = 0; v < period; v++)
-            arrow[(size_t)u * period + v] = OneWayArrowCell(u, v, direction, s) ? 1 : 0;
-    for (s64 X = firstX; X <= lastX; X++) {
-        const unsigned char* column = &arrow[(size_t)(X & (period - 1)) * period];
-        for (s64 Y = firstY; Y <= lastY; Y++) {
-            if (!column[Y & (period - 1)])
-                continue;
+    for (int v = 0; v < period; v++)
+        for (int u = 0; u < period; u++)
+            arrow[(size_t)v * period + u] = OneWayArrowCell(u, v, direction, s) ? 1 : 0;
+    // Row by row: each cell reads and writes only its own row, so the order
+    // along a row, which stays as it was, is all that matters.
+    for (s64 Y = firstY; Y <= lastY; Y++) {
+        const unsigned char* pattern = &arrow[(size_t)(Y & (period - 1)) * period];
+        const Uint32* ground = Y < terrainSurface->h && direct
+                                   ? (const Uint32*)((const Uint8*)terrainSurface->pixels + (size_t)Y * terrainSurface->pitch)
+                                   : NULL;
+        Uint32* out = direct ? (Uint32*)((Uint8*)target->pixels + (size_t)Y * target->pitch) : NULL;
+        for (s64 X = firstX; X <= lastX; X++) {
             if (!direct) {
+                if (!pattern[X & (period - 1)])
+                    continue;
                 if (utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
                     continue;
                 utility->SetPixel(target, (int)(X + shift), (int)Y, yellow);
@@ -1365,10 +1434,10 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
             }
             // Off the terrain counts as solid, as getpixel answers.
             s64 tx = X + o;
-            if (tx >= 0 && tx < terrainSurface->w && Y < terrainSurface->h &&
-                ((const Uint32*)((const Uint8*)terrainSurface->pixels + (size_t)Y * terrainSurface->pitch))[tx] == 0)
-                continue;
-            ((Uint32*)((Uint8*)target->pixels + (size_t)Y * target->pitch))[X + shift] = yellow;
+            bool solid = ground == NULL || tx < 0 || tx >= terrainSurface->w || ground[tx] != 0;
+            solid = solid && pattern[X & (period - 1)];
+            Uint32 was = out[X + shift];
+            out[X + shift] = solid ? yellow : was;
         }
     }
 }

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "world/GraphicsUtility.h"
 #include "world/trundlets_level.h"
-
-class GraphicsUtility;
 
 // The start of a graphical-object (.tgo) file, read in place from the file's
 // buffer (the file is little-endian, as is every machine the game runs on).
@@ -78,6 +77,8 @@ public:
     int spareCounter2;              // nothing reads it
     int entranceFrame;              // 1 to 9 while opening, then 0
     SDL_Rect* viewRect;             // terrain pixels; the caller's, not owned
+    SDL_Surface* cover;             // while set, objects are drawn only where it left the target uncovered
+    BlitPlacement coverPlaced;      // where the cover landed on the target
     GraphicsUtility* utility;
     SDL_Surface* pristineBackground; // terrain-only copy made at load
     SDL_Surface* preview;           // 400 x 80
@@ -174,6 +175,11 @@ public:
     void DSX_DrawSpriteStrip(SDL_Surface* target, tagDSX_SPRITE* frame, int x, int top,
                              int column, unsigned short const* palette);
     void DrawExitsEntrancesWater(SDL_Surface* target, SDL_Surface* terrainToDraw);
+    // The game view: `sky` filled, the objects, then the terrain through the
+    // view rectangle, drawn as the terrain in one pass over the sky and the
+    // objects behind it. False, with nothing drawn, when the target cannot
+    // be drawn that way.
+    bool DrawViewOverSky(SDL_Surface* target, SDL_Rect sky, Uint32 skyColour);
     void RenderAllOneWayIndicators(SDL_Surface* target);
     void RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, int x2, int y2,
                                         int direction, int showArrows);
@@ -211,6 +217,8 @@ private:
                      unsigned int kindOffset, unsigned int i,
                      tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER** header, tagDSX_SPRITE** frames);
     void MakeTerrainSurface(SDL_Surface** surface);
+    void DrawFrameBehindCover(SDL_Surface* target, tagDSX_SPRITE* sprite, int left, int top);
+    void FillBehindCover(SDL_Surface* target, SDL_Rect square, Uint32 colour);
     void TerrainColours(SDL_Surface* surface, Uint32* colours);
     const unsigned char* TerrainRows();
 };

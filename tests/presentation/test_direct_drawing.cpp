@@ -91,6 +91,24 @@ void RandomClip(SDL_Surface* s, Random& r)
     SDL_SetClipRect(s, &c);
 }
 
+// Two equal destinations with random pixels and clip rectangle: one drawn
+// on by the utility, the other by SDL.
+struct Destinations {
+    SDL_Surface* ours;
+    SDL_Surface* theirs;
+    Destinations(Random& r, int maxW, int maxH)
+    {
+        ours = Surface32(r.Between(1, maxW), r.Between(1, maxH));
+        Scatter(ours, r, 0);
+        RandomClip(ours, r);
+        theirs = Copy(ours);
+    }
+    ~Destinations()
+    {
+    }
+    int Difference() { return FirstDifference(ours, theirs); }
+};
+
 // The zoomed blit as SDL does it: the clipped part copied into a colour-keyed
 // surface of the destination's format, `zoom` times larger, then blitted.
 void ZoomedThroughSDL(int x, int y, SDL_Surface* source, SDL_Surface* destination, const SDL_Rect& clip, int zoom)
@@ -112,18 +130,19 @@ void ZoomedThroughSDL(int x, int y, SDL_Surface* source, SDL_Surface* destinatio
     SDL_FreeSurface(temp);
 }
 
-TEST(DirectDrawing, KeyedBlitMatchesSDL)
+TEST(DirectDrawing, KeyedAndPlainBlitsMatchSDL)
 {
     Random r(17);
     for (int n = 0; n < CASES; ++n) {
         SDL_Surface* source = Surface32(r.Between(1, 40), r.Between(1, 30));
         Uint32 key = r.Between(0, 3) == 0 ? 0 : r.Next() & 0xFFFFFF;
         Scatter(source, r, key);
-        SDL_SetColorKey(source, SDL_SRCCOLORKEY, key);
-        SDL_Surface* ours = Surface32(r.Between(1, 50), r.Between(1, 40));
-        Scatter(ours, r, 0);
-        RandomClip(ours, r);
-        SDL_Surface* theirs = Copy(ours);
+        // One case in four is a plain copy, with no key.
+        if (n % 4 != 3)
+            SDL_SetColorKey(source, SDL_SRCCOLORKEY, key);
+        Destinations d(r, 50, 40);
+        SDL_Surface* ours = d.ours;
+        SDL_Surface* theirs = d.theirs;
         SDL_Rect clip = RandomRect(r, source->w, source->h);
         bool whole = r.Between(0, 4) == 0;
         int x = Position(r, ours->w), y = Position(r, ours->h);
@@ -131,10 +150,76 @@ TEST(DirectDrawing, KeyedBlitMatchesSDL)
         GraphicsUtility::Instance()->apply_surface(x, y, source, ours, whole ? NULL : &clip);
         SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
         SDL_UpperBlit(source, whole ? NULL : &clip, theirs, &at);
-        ASSERT_EQ(-1, FirstDifference(ours, theirs)) << "case " << n;
+        ASSERT_EQ(-1, d.Difference()) << "case " << n;
         SDL_FreeSurface(source);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(theirs);
+    }
+}
+
+TEST(DirectDrawing, PalettedKeyedBlitMatchesSDL)
+{
+    Random r(23);
+    for (int n = 0; n < CASES; ++n) {
+        SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, r.Between(1, 40), r.Between(1, 30), 8, 0, 0, 0, 0);
+        SDL_Color colours[256];
+        for (int i = 0; i < 256; ++i) {
+            colours[i].r = (Uint8)r.Next();
+            colours[i].g = (Uint8)r.Next();
+            colours[i].b = (Uint8)r.Next();
+            colours[i].unused = 0;
+        }
+        // Now and then the palette of the last case, so that a kept map is used.
+        if (n % 3 != 1)
+            SDL_SetPalette(source, SDL_LOGPAL, colours, 0, 256);
+        Uint8 key = (Uint8)r.Between(0, 255);
+        for (int y = 0; y < source->h; ++y)
+            for (int x = 0; x < source->w; ++x)
+                ((Uint8*)source->pixels)[y * source->pitch + x] = r.Between(0, 2) == 0 ? key : (Uint8)r.Next();
+        SDL_SetColorKey(source, SDL_SRCCOLORKEY, key);
+        Destinations d(r, 50, 40);
+        SDL_Surface* ours = d.ours;
+        SDL_Surface* theirs = d.theirs;
+        SDL_Rect clip = RandomRect(r, source->w, source->h);
+        int x = Position(r, ours->w), y = Position(r, ours->h);
+
+        GraphicsUtility::Instance()->apply_surface(x, y, source, ours, &clip);
+        SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+        SDL_UpperBlit(source, &clip, theirs, &at);
+        ASSERT_EQ(-1, d.Difference()) << "case " << n;
+        SDL_FreeSurface(source);
+    }
+}
+
+TEST(DirectDrawing, FillUnderKeyedBlitIsTheFillThenTheBlit)
+{
+    Random r(37);
+    for (int n = 0; n < CASES; ++n) {
+        SDL_Surface* source = Surface32(r.Between(1, 60), r.Between(1, 40));
+        Uint32 key = r.Between(0, 1) ? 0 : r.Next() & 0xFFFFFF;
+        Scatter(source, r, key);
+        SDL_SetColorKey(source, SDL_SRCCOLORKEY, key);
+        Destinations d(r, 50, 40);
+        SDL_Surface* ours = d.ours;
+        SDL_Surface* theirs = d.theirs;
+        SDL_Rect clip = RandomRect(r, source->w, source->h);
+        SDL_Rect fill = RandomRect(r, ours->w, ours->h);
+        Uint32 colour = r.Next() & 0xFFFFFF;
+        int x = Position(r, ours->w), y = Position(r, ours->h);
+
+        BlitPlacement placed;
+        ASSERT_TRUE(GraphicsUtility::Instance()->FillUnderKeyedBlit(fill, colour, x, y, source, ours, &clip, &placed));
+        SDL_FillRect(theirs, &fill, colour);
+        SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+        SDL_UpperBlit(source, &clip, theirs, &at);
+        ASSERT_EQ(-1, d.Difference()) << "case " << n;
+        // What the source covers is what it changed from the fill alone.
+        for (int py = 0; py < ours->h; ++py)
+            for (int px = 0; px < ours->w; ++px) {
+                bool inside = px >= placed.x && py >= placed.y && px < placed.x + placed.w && py < placed.y + placed.h;
+                bool keyed = inside && ((Uint32*)((Uint8*)source->pixels + (placed.sourceY + py - placed.y) * source->pitch))
+                                               [placed.sourceX + px - placed.x] == key;
+                ASSERT_EQ(inside && !keyed, GraphicsUtility::Instance()->Covers(source, placed, px, py)) << "case " << n;
+            }
+        SDL_FreeSurface(source);
     }
 }
 
@@ -145,20 +230,17 @@ TEST(DirectDrawing, ZoomedBlitMatchesSDL)
         int zoom = r.Between(1, 3);
         SDL_Surface* source = Surface32(r.Between(1, 30), r.Between(1, 20));
         Scatter(source, r, 0);
-        SDL_Surface* ours = Surface32(r.Between(1, 60), r.Between(1, 50));
-        Scatter(ours, r, 0);
-        RandomClip(ours, r);
-        SDL_Surface* theirs = Copy(ours);
+        Destinations d(r, 60, 50);
+        SDL_Surface* ours = d.ours;
+        SDL_Surface* theirs = d.theirs;
         SDL_Rect clip = RandomRect(r, source->w, source->h);
         int x = Position(r, ours->w), y = Position(r, ours->h);
 
         SDL_Rect given = clip;
         GraphicsUtility::Instance()->apply_surface_zoomed(x, y, source, ours, &given, zoom);
         ZoomedThroughSDL(x, y, source, theirs, clip, zoom);
-        ASSERT_EQ(-1, FirstDifference(ours, theirs)) << "case " << n << " zoom " << zoom;
+        ASSERT_EQ(-1, d.Difference()) << "case " << n << " zoom " << zoom;
         SDL_FreeSurface(source);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(theirs);
     }
 }
 
@@ -166,16 +248,15 @@ TEST(DirectDrawing, FillAndPixelMatchSDL)
 {
     Random r(41);
     for (int n = 0; n < CASES; ++n) {
-        SDL_Surface* ours = Surface32(r.Between(1, 50), r.Between(1, 40));
-        Scatter(ours, r, 0);
-        RandomClip(ours, r);
-        SDL_Surface* theirs = Copy(ours);
+        Destinations d(r, 50, 40);
+        SDL_Surface* ours = d.ours;
+        SDL_Surface* theirs = d.theirs;
         Uint32 colour = r.Next();
         SDL_Rect rect = RandomRect(r, ours->w, ours->h);
         if (r.Between(0, 9) == 0) rect.x = (Sint16)Position(r, ours->w);
         GraphicsUtility::Instance()->FillRect(ours, rect, colour);
         SDL_FillRect(theirs, &rect, colour);
-        ASSERT_EQ(-1, FirstDifference(ours, theirs)) << "fill, case " << n;
+        ASSERT_EQ(-1, d.Difference()) << "fill, case " << n;
 
         int x = Position(r, ours->w), y = Position(r, ours->h);
         GraphicsUtility::Instance()->SetPixel(ours, x, y, colour);
@@ -184,9 +265,7 @@ TEST(DirectDrawing, FillAndPixelMatchSDL)
             SDL_Rect dot = {(Sint16)x, (Sint16)y, 1, 1};
             SDL_FillRect(theirs, &dot, colour);
         }
-        ASSERT_EQ(-1, FirstDifference(ours, theirs)) << "pixel, case " << n;
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(theirs);
+        ASSERT_EQ(-1, d.Difference()) << "pixel, case " << n;
     }
 }
 
