@@ -21,7 +21,7 @@ TARGETS="fuzz_level_load fuzz_tgo_gather fuzz_save_file fuzz_replay fuzz_level_s
 [ $# -gt 0 ] && TARGETS="$*"
 
 mkdir -p "$BUILD"
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DTRUNDLETS_FUZZ=ON >"$BUILD/configure.log" 2>&1 ||
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DTRUNDLETS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$BUILD/configure.log" 2>&1 ||
     { cat "$BUILD/configure.log"; echo "fuzz: configure failed"; exit 2; }
 cmake --build "$BUILD" -j"$JOBS" --target $TARGETS fuzz_seed_corpus ||
     { echo "fuzz: build failed"; exit 2; }

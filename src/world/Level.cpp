@@ -166,6 +166,8 @@ Level::Level(int width, int height)
     preview = NULL;
     viewRect = NULL;
     cover = NULL;
+    terrainRowsReady = false;
+    emptyLevel = true;
     coverPlaced.x = coverPlaced.y = coverPlaced.w = coverPlaced.h = 0;
     coverPlaced.sourceX = coverPlaced.sourceY = 0;
     viewWidth = width;
@@ -379,6 +381,7 @@ void Level::LoadLevel(std::string* path)
         MakeEmptyRecord();
         memset(terrain, 0, sizeof terrain);
     }
+    emptyLevel = !ok;
 
     snprintf(levelName, sizeof levelName, "%s",
              FieldText(record, REC_NAME, REC_NAME_LENGTH).c_str());
@@ -461,6 +464,22 @@ void Level::RenderBackgroundAndThumbnail()
             SDL_FillRect(pristineBackground, &pristineBackground->clip_rect, 0);
     }
 
+    // A level that did not load has no terrain and no objects: both
+    // surfaces are clear and the preview is its bare ground.
+    if (direct && emptyLevel) {
+        if (pristineClearRows.size() != (size_t)pristineBackground->h)
+            pristineClearRows.assign((size_t)pristineBackground->h, 0);
+        for (int row = 0; row < terrainSurface->h; row++) {
+            memset((Uint8*)terrainSurface->pixels + (size_t)row * terrainSurface->pitch, 0, (size_t)terrainSurface->w * 4);
+            if (!pristineClearRows[row])
+                memset((Uint8*)pristineBackground->pixels + (size_t)row * pristineBackground->pitch, 0,
+                       (size_t)pristineBackground->w * 4);
+            pristineClearRows[row] = 1;
+        }
+        CreateThumbnail();
+        return;
+    }
+
     // The preview is taken from the level at one terrain pixel per level
     // pixel with its objects and arrows. Only the part of the surface that
     // this pass reads has to start empty: the full-size pass below writes
@@ -469,6 +488,9 @@ void Level::RenderBackgroundAndThumbnail()
         SDL_Rect firstPass = {0, 0, (Uint16)TERRAIN_MAP_WIDTH, (Uint16)TERRAIN_MAP_HEIGHT};
         SDL_FillRect(terrainSurface, &firstPass, 0);
     }
+    // Both passes draw the same map: turn it once for the two.
+    TerrainRows();
+    terrainRowsReady = true;
     int playScale = scale;
     scale = 1;
     DrawExitsEntrancesWater(terrainSurface, NULL);
@@ -480,12 +502,14 @@ void Level::RenderBackgroundAndThumbnail()
 
     if (direct) {
         RenderPlaySurfaces();
-        return;
+    } else {
+        SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
+        RenderBackgroundDataToSurface(terrainSurface);
+        if (pristineBackground != NULL)
+            utility->apply_surface(0, 0, terrainSurface, pristineBackground, NULL);
+        pristineClearRows.clear();
     }
-    SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
-    RenderBackgroundDataToSurface(terrainSurface);
-    if (pristineBackground != NULL)
-        utility->apply_surface(0, 0, terrainSurface, pristineBackground, NULL);
+    terrainRowsReady = false;
 }
 
 void Level::RenderPlaySurfaces()
@@ -500,16 +524,29 @@ void Level::RenderPlaySurfaces()
     size_t rowBytes = (size_t)terrainSurface->w * 4;
     int drawnRows = VISIBLE_ROWS * PLAY_SCALE;
     const unsigned char* rows = TerrainRows();
+    // Rows of the pristine copy left clear by the last load need no clearing
+    // again: nothing but the load writes that copy.
+    if (pristineClearRows.size() != (size_t)pristineBackground->h)
+        pristineClearRows.assign((size_t)pristineBackground->h, 0);
+    bool clear = true;
     for (int row = 0; row < terrainSurface->h; row++) {
         Uint32* out = (Uint32*)((Uint8*)terrainSurface->pixels + (size_t)row * terrainSurface->pitch);
         Uint8* copy = (Uint8*)pristineBackground->pixels + (size_t)row * pristineBackground->pitch;
+        const unsigned char* cells = NULL;
         if (row >= drawnRows) {
+            clear = true;
+        } else if (row % PLAY_SCALE == 0) {
+            cells = rows + (size_t)(row / PLAY_SCALE + LEVEL_HIDDEN_ROWS) * TERRAIN_MAP_WIDTH;
+            clear = RowIsEmpty(cells, TERRAIN_MAP_WIDTH);
+        }
+        if (clear) {
             memset(out, 0, rowBytes);
-            memset(copy, 0, rowBytes);
+            if (!pristineClearRows[row])
+                memset(copy, 0, rowBytes);
+            pristineClearRows[row] = 1;
             continue;
         }
-        if (row % PLAY_SCALE == 0) {
-            const unsigned char* cells = rows + (size_t)(row / PLAY_SCALE + LEVEL_HIDDEN_ROWS) * TERRAIN_MAP_WIDTH;
+        if (cells != NULL) {
             for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
                 Uint32 c = colours[cells[x]];
                 for (int dx = 0; dx < PLAY_SCALE; dx++)
@@ -521,6 +558,7 @@ void Level::RenderPlaySurfaces()
             memcpy(out, (Uint8*)out - terrainSurface->pitch, rowBytes);
         }
         memcpy(copy, out, rowBytes);
+        pristineClearRows[row] = 0;
     }
     if (SDL_MUSTLOCK(pristineBackground))
         SDL_UnlockSurface(pristineBackground);
@@ -530,6 +568,8 @@ void Level::RenderPlaySurfaces()
 
 const unsigned char* Level::TerrainRows()
 {
+    if (terrainRowsReady)
+        return &terrainRows[0];
     // The map is kept column by column, the surfaces row by row: turning it
     // in tiles keeps both sides of the copy in the cache.
     const int TILE = 16;
@@ -544,6 +584,20 @@ const unsigned char* Level::TerrainRows()
                     rows[(size_t)y * TERRAIN_MAP_WIDTH + x] = terrain[x][y];
         }
     return rows;
+}
+
+bool Level::RowIsEmpty(const unsigned char* cells, int count)
+{
+    u64 any = 0;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        u64 word;
+        memcpy(&word, cells + i, sizeof word);
+        any |= word;
+    }
+    for (; i < count; i++)
+        any |= cells[i];
+    return any == 0;
 }
 
 void Level::TerrainColours(SDL_Surface* surface, Uint32* colours)
@@ -656,6 +710,11 @@ void Level::CreateThumbnail()
 void Level::ReRenderBackground()
 {
     if (terrainSurface == NULL || pristineBackground == NULL)
+        return;
+    // The clear and the copy in one pass where they can be.
+    BlitPlacement placed;
+    if (utility->FillUnderKeyedBlit(terrainSurface->clip_rect, 0, 0, 0, pristineBackground, terrainSurface, NULL,
+                                    &placed))
         return;
     SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
     utility->apply_surface(0, 0, pristineBackground, terrainSurface, NULL);
@@ -933,10 +992,12 @@ int Level::IsPointInHome(int x, int y)
 
 void Level::LoadGraphicalObjects()
 {
+    // Gathering again replaces what was gathered before.
     const char* folders[PICTURE_FOLDERS] = {STANDARD_OBJECTS, CUSTOM_OBJECTS};
     for (int f = 0; f < PICTURE_FOLDERS; f++)
         for (int c = 0; c < PICTURE_CATEGORIES; c++) {
             const PictureLists& lists = PICTURE_LISTS[c];
+            FreePictures(&(this->*lists.headers[f]), &(this->*lists.sprites[f]));
             DSX_GreedyGatherObjectCategory(&(this->*lists.headers[f]), &(this->*lists.sprites[f]),
                                            &(this->*lists.files[f]), folders[f], lists.name, NULL);
         }
@@ -1379,6 +1440,25 @@ void Level::RenderAllOneWayIndicators(SDL_Surface* target)
                                        (int)show);
 }
 
+// The arrow pattern reads only the low bits of a cell's position, so it
+// repeats every `period` cells; the table of one period, row by row, is
+// made once per direction and scale.
+const unsigned char* Level::ArrowPattern(int direction, int s, int* period)
+{
+    *period = 1;
+    while (*period <= ARROW_PATTERN_BITS * s)
+        *period <<= 1;
+    int key = (direction != 0 ? 1 : 0) + 2 * s;
+    std::vector<unsigned char>& table = arrowPatterns[key];
+    if (table.empty()) {
+        table.resize((size_t)*period * *period);
+        for (int v = 0; v < *period; v++)
+            for (int u = 0; u < *period; u++)
+                table[(size_t)v * *period + u] = OneWayArrowCell(u, v, direction, s) ? 1 : 0;
+    }
+    return &table[0];
+}
+
 void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, int x2, int y2,
                                            int direction, int /*showArrows*/)
 {
@@ -1406,15 +1486,8 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
         lastY = clip.y + (s64)clip.h - 1;
     bool direct = target->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(target) &&
                   terrainSurface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(terrainSurface);
-    // The arrow pattern reads only the low bits of a cell's position, so it
-    // repeats every `period` cells: look it up.
-    int period = 1;
-    while (period <= ARROW_PATTERN_BITS * s)
-        period <<= 1;
-    std::vector<unsigned char> arrow((size_t)period * period);
-    for (int v = 0; v < period; v++)
-        for (int u = 0; u < period; u++)
-            arrow[(size_t)v * period + u] = OneWayArrowCell(u, v, direction, s) ? 1 : 0;
+    int period = 0;
+    const unsigned char* arrow = ArrowPattern(direction, s, &period);
     // Row by row: each cell reads and writes only its own row, so the order
     // along a row, which stays as it was, is all that matters.
     for (s64 Y = firstY; Y <= lastY; Y++) {

@@ -5,6 +5,7 @@
 #define WORLD_LEVEL_H
 
 #include <SDL.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ public:
     SDL_Surface* cover;             // while set, objects are drawn only where it left the target uncovered
     BlitPlacement coverPlaced;      // where the cover landed on the target
     GraphicsUtility* utility;
-    SDL_Surface* pristineBackground; // terrain-only copy made at load
+    SDL_Surface* pristineBackground; // terrain-only copy made at load; nothing else writes it
+    std::vector<unsigned char> pristineClearRows; // per row of it: 1 when the last load left it clear
     SDL_Surface* preview;           // 400 x 80
     std::vector<int> tools;         // stock per ToolType, 0 to 255 at load
     unsigned char* record;          // LEVEL_RECORD_CAPACITY bytes, the level file at its start
@@ -95,6 +97,9 @@ public:
     int greenFlag;                  // uninteractive object marking the green home, or -1
     unsigned char terrain[TERRAIN_MAP_WIDTH][TERRAIN_MAP_HEIGHT]; // palette index per level pixel
     std::vector<unsigned char> terrainRows; // the same map row by row, made for drawing it
+    bool terrainRowsReady;          // terrainRows is the map as it is, during the load's drawing
+    bool emptyLevel;                // the last load failed, or none was made: no terrain, no objects
+    std::map<int, std::vector<unsigned char> > arrowPatterns; // by direction and scale, see ArrowPattern
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> exitHeaders, customExitHeaders;
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> entranceHeaders, customEntranceHeaders;
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> hazardHeaders, customHazardHeaders;
@@ -221,6 +226,8 @@ private:
     void FillBehindCover(SDL_Surface* target, SDL_Rect square, Uint32 colour);
     void TerrainColours(SDL_Surface* surface, Uint32* colours);
     const unsigned char* TerrainRows();
+    static bool RowIsEmpty(const unsigned char* cells, int count);
+    const unsigned char* ArrowPattern(int direction, int scale, int* period);
 };
 
 #endif

@@ -142,4 +142,49 @@ TEST(LoadPixels, EveryShippedLevelLoadsToTheRecordedPictures)
     EXPECT_GT(compared, 0) << "no shipped level matches the reference's files";
 }
 
+bool AllPixels(SDL_Surface* s, Uint32 value)
+{
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++)
+            if (((Uint32*)((Uint8*)s->pixels + y * s->pitch))[x] != value)
+                return false;
+    return true;
+}
+
+// A file that does not load, after one that did: the level is the empty one,
+// with clear surfaces, a bare dark-blue preview and an empty map.
+TEST(LoadPixels, AFailedLoadLeavesNothingOfTheLevelBefore)
+{
+    Game* game = RunnerGame();
+    ASSERT_TRUE(game != NULL);
+    LevelLoader loader;
+    loader.Setup();
+    ASSERT_FALSE(loader.levelFiles.empty());
+    game->LoadLevel(&loader);
+    ASSERT_FALSE(AllPixels(game->currentLevel->GetBackground(), 0)) << "the first level has terrain";
+
+    const char* broken = "load_pixels_broken.lvl";
+    FILE* f = fopen(broken, "wb");
+    ASSERT_TRUE(f != NULL);
+    fputs("not a level", f);
+    fclose(f);
+    const char* files[] = {broken, "no/such/level.lvl"};
+    for (const char* file : files) {
+        game->LoadLevel(&loader);
+        LevelLoader one;
+        one.levelFiles.push_back(file);
+        one.levelSetStarts.push_back(0);
+        one.levelSetStarts.push_back(1);
+        game->LoadLevel(&one);
+        Level* level = game->currentLevel;
+        EXPECT_EQ(0, level->GetNumTrundlets()) << file;
+        EXPECT_TRUE(AllPixels(level->GetBackground(), 0)) << file << ": terrain surface";
+        EXPECT_TRUE(AllPixels(level->pristineBackground, 0)) << file << ": pristine copy";
+        SDL_Surface* preview = level->GetLevelPreview();
+        EXPECT_TRUE(AllPixels(preview, SDL_MapRGB(preview->format, 0, 0, 51))) << file << ": preview";
+        EXPECT_TRUE(AllPixels(game->statusPanel->overviewImage, 0)) << file << ": overview map";
+    }
+    remove(broken);
+}
+
 } // namespace
