@@ -105,6 +105,8 @@ struct Destinations {
     }
     ~Destinations()
     {
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
     }
     int Difference() { return FirstDifference(ours, theirs); }
 };
