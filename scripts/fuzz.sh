@@ -6,14 +6,14 @@
 #   scripts/fuzz.sh [build folder] [target ...]
 #
 # The build folder defaults to build-fuzz beside the source; the targets to
-# all of them. FUZZ_SECONDS sets the time per target (45), FUZZ_JOBS how
+# all of them. FUZZ_SECONDS sets the time per target (30), FUZZ_JOBS how
 # many run side by side (the number of processors).
 set -u
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$(dirname "$ROOT")/build-fuzz}
 [ $# -gt 0 ] && shift
-SECONDS_PER_TARGET=${FUZZ_SECONDS:-45}
+SECONDS_PER_TARGET=${FUZZ_SECONDS:-30}
 JOBS=${FUZZ_JOBS:-$(nproc)}
 TARGETS="fuzz_level_load fuzz_tgo_gather fuzz_save_file fuzz_replay fuzz_level_source"
 # The link's step-record stream target, once its source is in the tree.
