@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sstream>
 
 namespace {
@@ -426,17 +429,16 @@ void StatusPanel::MarkOverviewBlocks(SDL_Surface* terrain)
             if (out[mx] == groundColour) continue;
             int first = mx * overviewScaleX > 1 ? mx * overviewScaleX : 1;
             int end = (mx + 1) * overviewScaleX < lastColumn ? (mx + 1) * overviewScaleX : lastColumn;
-            // Two pixels to a word: the map of a whole level is read here.
-            Uint64 any = 0;
+            // Four pixels at a time: the map of a whole level is read here.
             int j = first;
-            for (; j + 4 <= end; j += 4) {
-                Uint64 a, b;
-                memcpy(&a, in + j, sizeof a);
-                memcpy(&b, in + j + 2, sizeof b);
-                any |= a | b;
-            }
-            for (; j < end; ++j) any |= in[j];
-            if (any != 0) out[mx] = groundColour;
+            bool set = false;
+#if defined(__SSE2__)
+            __m128i any = _mm_setzero_si128();
+            for (; j + 4 <= end; j += 4) any = _mm_or_si128(any, _mm_loadu_si128((const __m128i*)(in + j)));
+            set = _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF;
+#endif
+            for (; j < end && !set; ++j) set = in[j] != 0;
+            if (set) out[mx] = groundColour;
         }
     }
     if (SDL_MUSTLOCK(overviewImage)) SDL_UnlockSurface(overviewImage);
