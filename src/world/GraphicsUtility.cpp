@@ -400,7 +400,7 @@ void GraphicsUtility::apply_surface(int x, int y, SDL_Surface* source, SDL_Surfa
     if (!source || !destination) return;
     // A colour-keyed 8-bit picture (the font) onto a plain 32-bit surface:
     // each index through its palette colour, the key left out.
-    if (source->format->BytesPerPixel == 1 && destination->format->BytesPerPixel == 4 &&
+    if (source->format->BitsPerPixel == 8 && destination->format->BytesPerPixel == 4 &&
         (source->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL)) == SDL_SRCCOLORKEY &&
         destination->format->Amask == 0 && !SDL_MUSTLOCK(source) && !SDL_MUSTLOCK(destination) &&
         !source->locked && !destination->locked && PaletteMap(source, destination)) {
