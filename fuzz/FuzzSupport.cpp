@@ -245,7 +245,7 @@ void FuzzExerciseLevel(Level* level, const unsigned char* data, size_t size)
         if (step == 0)
             level->DrawViewOverSky(screen, view, 0);
         else
-            level->DrawExitsEntrancesWater(screen, step == 1 ? level->GetBackground() : NULL);
+            level->DrawExitsEntrancesWater(screen, step == 1 && wholeTerrain ? level->GetBackground() : NULL);
         level->RenderAllOneWayIndicators(screen);
         level->DrawDebugStuff(screen);
     }
