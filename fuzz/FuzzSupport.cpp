@@ -14,7 +14,9 @@
 
 const char* const FUZZ_ARCHIVE_NAME = "fuzz";
 
-static char scratch[] = "/tmp/trundlets-fuzz-XXXXXX";
+// In memory where the system has a memory file system: every input is
+// written to files, and a disk file system would flush each one rewritten.
+static char scratch[64];
 
 static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 {
@@ -32,6 +34,8 @@ void FuzzEnterScratchFolder()
     static bool entered = false;
     if (entered)
         return;
+    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    snprintf(scratch, sizeof scratch, "%s/trundlets-fuzz-XXXXXX", base);
     if (mkdtemp(scratch) == NULL || chdir(scratch) != 0) {
         fprintf(stderr, "fuzz: cannot make a scratch folder\n");
         abort();
@@ -173,12 +177,21 @@ std::vector<std::vector<unsigned char> > FuzzPictureSeeds()
     return seeds;
 }
 
+static const char* const PICTURE_CATEGORIES[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
+
 void FuzzWritePictures(const std::vector<unsigned char>& picture)
 {
-    const char* categories[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
     for (int i = 0; i < 6; i++) {
-        WriterWriteFile(TgoWriter::Path("data/standard_graphical_objects/", categories[i], 0), picture);
-        WriterWriteFile(TgoWriter::Path("data/custom_graphical_objects/", categories[i], 0), picture);
+        WriterWriteFile(TgoWriter::Path("data/standard_graphical_objects/", PICTURE_CATEGORIES[i], 0), picture);
+        WriterWriteFile(TgoWriter::Path("data/custom_graphical_objects/", PICTURE_CATEGORIES[i], 0), picture);
+    }
+}
+
+void FuzzRemovePictures()
+{
+    for (int i = 0; i < 6; i++) {
+        remove(TgoWriter::Path("data/standard_graphical_objects/", PICTURE_CATEGORIES[i], 0).c_str());
+        remove(TgoWriter::Path("data/custom_graphical_objects/", PICTURE_CATEGORIES[i], 0).c_str());
     }
 }
 
@@ -213,24 +226,33 @@ std::vector<unsigned char> FuzzArchive()
     return SeedArchive().Build();
 }
 
-void FuzzExerciseLevel(Level* level)
+void FuzzExerciseLevel(Level* level, const unsigned char* data, size_t size)
 {
     static SDL_Surface* screen = NULL;
     if (screen == NULL)
         screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 400, 32, 0, 0, 0, 0);
+    unsigned int pick = 0;
+    for (size_t i = 0; i < size; i++)
+        pick = pick * 31 + data[i];
+    bool wholeTerrain = pick % FUZZ_WHOLE_TERRAIN_EVERY == 0;
     SDL_Rect view = {300, 0, 640, 320};
     level->SetViewPort(&view);
     for (int step = 0; step < 3; step++) {
         level->Animate();
         level->AnimateEntrance();
-        level->DrawExitsEntrancesWater(screen, level->GetBackground());
+        // The objects as the game view draws them, behind the terrain,
+        // and over it with the terrain drawn between the water layers.
+        if (step == 0)
+            level->DrawViewOverSky(screen, view, 0);
+        else
+            level->DrawExitsEntrancesWater(screen, step == 1 && wholeTerrain ? level->GetBackground() : NULL);
         level->RenderAllOneWayIndicators(screen);
         level->DrawDebugStuff(screen);
     }
     level->SetViewPort(NULL);
     level->DrawExitsEntrancesWater(screen, NULL);
-    for (int x = -40; x < 3300; x += 97)
-        for (int y = -40; y < 400; y += 23) {
+    for (int x = -40; x < 3300; x += 149)
+        for (int y = -40; y < 400; y += 37) {
             level->IsPointInWater(x, y);
             level->IsPointMetalArea(x, y);
             level->IsPointExpandedMetalArea(x, y);
@@ -243,5 +265,6 @@ void FuzzExerciseLevel(Level* level)
     level->GetEntranceY(-3);
     level->SwapFlags();
     level->RedrawMetalAreas();
-    level->ReRenderBackground();
+    if (wholeTerrain)
+        level->ReRenderBackground();
 }

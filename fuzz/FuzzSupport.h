@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// Makes a fresh folder under /tmp the working directory (once per process).
+// Makes a fresh folder under /dev/shm (or /tmp) the working directory (once
+// per process).
 void FuzzEnterScratchFolder();
 
 // A level input: uint32 level length L (little-endian, bits 0-30; longer
@@ -30,8 +31,10 @@ extern const char* const FUZZ_ARCHIVE_NAME;
 std::vector<std::vector<unsigned char> > FuzzLevelSeeds();
 std::vector<std::vector<unsigned char> > FuzzPictureSeeds();
 
-// Writes the picture as picture 0 of every category in both folders.
+// Writes the picture as picture 0 of every category in both folders, and
+// removes those files again.
 void FuzzWritePictures(const std::vector<unsigned char>& picture);
+void FuzzRemovePictures();
 
 // A picture for each category in both folders, and a level that uses
 // picture 0 of every category (for the picture target).
@@ -41,7 +44,10 @@ std::vector<unsigned char> FuzzArchive();
 
 // Draws everything the level can draw and asks every hit test, so that the
 // fuzzed data runs through the drawing and the tests as well as the load.
+// The drawing of the whole terrain, the same for every input, is done for
+// one input in FUZZ_WHOLE_TERRAIN_EVERY (picked by the input's bytes).
 class Level;
-void FuzzExerciseLevel(Level* level);
+const unsigned int FUZZ_WHOLE_TERRAIN_EVERY = 8;
+void FuzzExerciseLevel(Level* level, const unsigned char* data, size_t size);
 
 #endif

@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriterWriteFile("data/standard_texture_archives/fuzz.TXA", archive);
     std::string path = "fuzz.lvl";
     level->LoadLevel(&path);
-    FuzzExerciseLevel(level);
+    FuzzExerciseLevel(level, data, size);
     return 0;
 }

@@ -1,6 +1,8 @@
-// Writes the seed corpora of the fuzz targets into <folder>/fuzz_level_load,
-// <folder>/fuzz_tgo_gather and <folder>/fuzz_link_records, from the writer
-// library and by hand.
+// Writes the seed corpora of the fuzz targets, one folder per target below
+// <folder>: the binary inputs from the writer library, the text ones and
+// the link's record streams from the samples here, and (given the source tree's levels/ folder) every
+// shipped level source for the level compiler's target.
+#include <dirent.h>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,17 +10,115 @@
 #include "FuzzSupport.h"
 #include "writer/WriterCommon.h"
 
+namespace {
+
+typedef std::vector<unsigned char> Bytes;
+
+Bytes TextBytes(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+const char* const SAVE_SEEDS[] = {
+    "0\n1\n2\n35\n180\n--\n192.168.001.020\n0\n",
+    "--\n000.000.000.000\n0\n",
+    "7\r\n-3\r\n99999999999\r\n--\r\n10.0.0.1\r\n0\r\n",
+    "12\n",
+    "",
+};
+
+const char* const REPLAY_SEEDS[] = {
+    "# dig through the floor with the first trundlet, then block with the second\n60 7 0\n95 3 1\n",
+    "100 4 2\n40 0 0 # out of order\n\n300 8 160\n",
+    "36 1 159\n36 2 158\n",
+    "1 9 0\n0 0 0\n5 5\n5 5 5 5\n400001 0 0\n",
+    "x y z\n",
+};
+
+// A level source with one of every statement.
+const char* const SOURCE_SEED =
+    "name Seed Level\n"
+    "rating Tricky\n"
+    "trundlets 40\n"
+    "save 20\n"
+    "rate 50\n"
+    "minutes 5\n"
+    "camera 300\n"
+    "skills climber 1 floater 2 bomber 3 blocker 4 builder 5 basher 6 miner 7 digger 8\n"
+    "theme stone\n"
+    "colour 5 #ff8000\n"
+    "object-colour 3 #00ff00\n"
+    "entrance-picture 1\n"
+    "exit-picture 2\n"
+    "water-picture 1\n"
+    "entrance 200 40\n"
+    "exit 1400 139\n"
+    "trap 1 600 139\n"
+    "hazard 2 700 139\n"
+    "decor 3 100 139\n"
+    "water 800 900 150\n"
+    "water 950 1000 150 front\n"
+    "steel 300 100 320 139\n"
+    "oneway 400 80 500 139 right\n"
+    "oneway 1000 80 1100 139 left\n"
+    "arrows on\n"
+    "rect 0 140 1599 159 5\n"
+    "erase 120 140 130 150 onto-filled\n"
+    "texture 2 200 120 260 139 shade 16 step 300 200 start 10 20 transposed\n"
+    "texture 0 1200 100 1300 139 onto-empty\n"
+    "plan 0 digger when x>500\n";
+
+bool WriteSeeds(const std::string& root, const char* target, const std::vector<Bytes>& seeds)
+{
+    bool ok = true;
+    for (size_t i = 0; i < seeds.size(); i++) {
+        char name[96];
+        snprintf(name, sizeof name, "%s/seed_%zu", target, i);
+        ok = WriterWriteFile(root + name, seeds[i]) && ok;
+    }
+    return ok;
+}
+
+// Level sources below `folder`, each behind the target's one-player or
+// two-player flag byte.
+void GatherSources(const std::string& folder, unsigned char flag, std::vector<Bytes>* seeds)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (dir == NULL)
+        return;
+    while (struct dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name[0] == '.')
+            continue;
+        std::string path = folder + "/" + name;
+        if (name.size() > 8 && name.compare(name.size() - 8, 8, ".lvl.txt") == 0) {
+            FILE* f = fopen(path.c_str(), "rb");
+            if (f == NULL)
+                continue;
+            Bytes bytes(1, flag);
+            int c;
+            while ((c = fgetc(f)) != EOF)
+                bytes.push_back((unsigned char)c);
+            fclose(f);
+            seeds->push_back(bytes);
+        } else if (entry->d_type == DT_DIR) {
+            GatherSources(path, flag, seeds);
+        }
+    }
+    closedir(dir);
+}
+
 // Streams a host might send a guest, after the target's flag byte: the
 // level index, then records: honest skills for each side's slots, a nuke
 // request, records no honest peer sends, and a last record cut in half.
-static std::vector<std::vector<unsigned char> > LinkSeeds()
+std::vector<Bytes> LinkSeeds()
 {
     const unsigned char NONE = 160, NUKE = 8;
-    std::vector<std::vector<unsigned char> > seeds;
+    std::vector<Bytes> seeds;
     for (int seed = 0; seed < 3; seed++) {
         int flags = seed == 0 ? 0 : seed == 1 ? 3 : 2;
         int firstSlot = (flags & 1) ? 80 : 0; // the other side's slots
-        std::vector<unsigned char> bytes;
+        Bytes bytes;
         bytes.push_back((unsigned char)flags);
         bytes.push_back(seed == 2 ? 5 : 0); // 5: a level the guest does not have
         for (int i = 0; i < 10; i++) {
@@ -37,31 +137,31 @@ static std::vector<std::vector<unsigned char> > LinkSeeds()
     return seeds;
 }
 
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        fprintf(stderr, "usage: %s <corpus folder> [levels folder of the sources]\n", argv[0]);
         return 2;
     }
     std::string root = std::string(argv[1]) + "/";
-    std::vector<std::vector<unsigned char> > levels = FuzzLevelSeeds();
-    std::vector<std::vector<unsigned char> > pictures = FuzzPictureSeeds();
-    bool ok = true;
-    for (size_t i = 0; i < levels.size(); i++) {
-        char name[64];
-        snprintf(name, sizeof name, "fuzz_level_load/seed_%zu", i);
-        ok = WriterWriteFile(root + name, levels[i]) && ok;
+    std::vector<Bytes> saves, replays, sources;
+    for (size_t i = 0; i < sizeof SAVE_SEEDS / sizeof SAVE_SEEDS[0]; i++)
+        saves.push_back(TextBytes(SAVE_SEEDS[i]));
+    for (size_t i = 0; i < sizeof REPLAY_SEEDS / sizeof REPLAY_SEEDS[0]; i++)
+        replays.push_back(TextBytes(REPLAY_SEEDS[i]));
+    sources.push_back(TextBytes(std::string(1, '\0') + SOURCE_SEED));
+    sources.push_back(TextBytes(std::string(1, '\1') + SOURCE_SEED));
+    if (argc == 3) {
+        GatherSources(std::string(argv[2]) + "/1player", 0, &sources);
+        GatherSources(std::string(argv[2]) + "/2player", 1, &sources);
     }
-    for (size_t i = 0; i < pictures.size(); i++) {
-        char name[64];
-        snprintf(name, sizeof name, "fuzz_tgo_gather/seed_%zu", i);
-        ok = WriterWriteFile(root + name, pictures[i]) && ok;
-    }
-    std::vector<std::vector<unsigned char> > links = LinkSeeds();
-    for (size_t i = 0; i < links.size(); i++) {
-        char name[64];
-        snprintf(name, sizeof name, "fuzz_link_records/seed_%zu", i);
-        ok = WriterWriteFile(root + name, links[i]) && ok;
-    }
+    bool ok = WriteSeeds(root, "fuzz_level_load", FuzzLevelSeeds());
+    ok = WriteSeeds(root, "fuzz_tgo_gather", FuzzPictureSeeds()) && ok;
+    ok = WriteSeeds(root, "fuzz_save_file", saves) && ok;
+    ok = WriteSeeds(root, "fuzz_replay", replays) && ok;
+    ok = WriteSeeds(root, "fuzz_level_source", sources) && ok;
+    ok = WriteSeeds(root, "fuzz_link_records", LinkSeeds()) && ok;
     return ok ? 0 : 1;
 }

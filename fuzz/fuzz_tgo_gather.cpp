@@ -1,6 +1,6 @@
 // libFuzzer target: one graphical-object file, gathered into every category
-// of a fresh level, then a fixed level using picture 0 of each category is
-// loaded, drawn and hit-tested over it.
+// of the level's pictures, then a fixed level using picture 0 of each
+// category is loaded, drawn and hit-tested over it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,10 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0 || (data[size - 1] & 1) == 0)
         FuzzFixSizeField(&picture);
     FuzzWritePictures(picture);
-    Level* level = new Level(320, 200);
+    // One level for the run, its pictures gathered afresh for each input:
+    // a new level's two full-size terrain surfaces would cost more than all
+    // the rest. They are let go again at the end, so that each input leaves
+    // what it found (the leak check counts allocations per input).
+    static Level* level = NULL;
+    if (level == NULL)
+        level = new Level(320, 200);
+    else
+        level->LoadGraphicalObjects();
     std::string path = "picture.lvl";
     level->LoadLevel(&path);
-    FuzzExerciseLevel(level);
-    delete level;
+    FuzzExerciseLevel(level, data, size);
+    FuzzRemovePictures();
+    level->LoadGraphicalObjects();
     return 0;
 }

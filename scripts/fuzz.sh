@@ -1,40 +1,63 @@
 #!/bin/bash
-# Builds the libFuzzer targets (clang, ASan + UBSan) and runs each for about
-# a minute from its seed corpus. Exits non-zero on any finding, or when the
-# build fails.
+# Builds the libFuzzer targets (clang, ASan + UBSan) and runs each for a
+# bounded time from its seed corpus, up to FUZZ_JOBS of them at once. Exits
+# non-zero on any finding, or when the build fails.
 #
-#   scripts/fuzz.sh [build folder]      (default: build-fuzz beside the source)
-# FUZZ_SECONDS overrides the time per target (60).
+#   scripts/fuzz.sh [build folder] [target ...]
+#
+# The build folder defaults to build-fuzz beside the source; the targets to
+# all of them. FUZZ_SECONDS sets the time per target (30), FUZZ_JOBS how
+# many run side by side (the number of processors).
 set -u
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$(dirname "$ROOT")/build-fuzz}
-SECONDS_PER_TARGET=${FUZZ_SECONDS:-60}
-TARGETS="fuzz_level_load fuzz_tgo_gather fuzz_link_records"
+[ $# -gt 0 ] && shift
+SECONDS_PER_TARGET=${FUZZ_SECONDS:-30}
+JOBS=${FUZZ_JOBS:-$(nproc)}
+TARGETS="fuzz_level_load fuzz_tgo_gather fuzz_save_file fuzz_replay fuzz_level_source fuzz_link_records"
+[ $# -gt 0 ] && TARGETS="$*"
 
 mkdir -p "$BUILD"
-CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DTRUNDLETS_FUZZ=ON >"$BUILD/configure.log" 2>&1 ||
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DTRUNDLETS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$BUILD/configure.log" 2>&1 ||
     { cat "$BUILD/configure.log"; echo "fuzz: configure failed"; exit 2; }
-cmake --build "$BUILD" -j4 --target $TARGETS fuzz_seed_corpus ||
+cmake --build "$BUILD" -j"$JOBS" --target $TARGETS fuzz_seed_corpus ||
     { echo "fuzz: build failed"; exit 2; }
+
+# Runs one target; its log is left in its findings folder.
+run_target() {
+    local target=$1
+    local seeds="$BUILD/fuzz/seeds/$target"
+    local corpus="$BUILD/fuzz/corpus/$target"     # grows between runs; the seeds stay as written
+    local findings="$BUILD/fuzz/findings/$target"
+    mkdir -p "$corpus" "$findings"
+    # Each target works in a scratch folder of its own under /tmp; the
+    # progress lines on stdout are dropped (-close_fd_mask=1).
+    "$BUILD/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -close_fd_mask=1 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds" \
+        2>"$findings/log.txt"
+}
+
+echo "fuzz: running $TARGETS for ${SECONDS_PER_TARGET}s each, $JOBS at once"
+declare -A pids
+for target in $TARGETS; do
+    while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do
+        wait -n
+    done
+    run_target "$target" &
+    pids[$target]=$!
+done
 
 status=0
 for target in $TARGETS; do
-    seeds="$BUILD/fuzz/seeds/$target"
-    corpus="$BUILD/fuzz/corpus/$target"     # grows between runs; the seeds stay as written
     findings="$BUILD/fuzz/findings/$target"
-    mkdir -p "$corpus" "$findings"
-    echo "fuzz: running $target for ${SECONDS_PER_TARGET}s"
-    # Each target works in a scratch folder of its own under /tmp; the
-    # level's progress lines on stdout are dropped (-close_fd_mask=1).
-    if ! "$BUILD/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -close_fd_mask=1 \
-            -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds" \
-            2>"$findings/log.txt"; then
-        status=1
-    fi
-    tail -n 12 "$findings/log.txt"
+    wait "${pids[$target]}" || status=1
+    echo "fuzz: $target"
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec)|^(SUMMARY|==[0-9]+==ERROR)' \
+        "$findings/log.txt" | sed 's/^/    /'
     if ls "$findings" | grep -q -E '^(crash|leak|timeout|oom|slow-unit)-'; then
         echo "fuzz: $target left findings in $findings"
+        tail -n 30 "$findings/log.txt"
         status=1
     fi
 done

@@ -151,6 +151,7 @@ Game::Game(int viewW, int viewH, int frameRate, int z, bool soundOn, int)
     endCountdown = -1;
     pickedTrundlet = NULL;
     pickedIndex = SLOT_COUNT;
+    drawnCount = 0;
     mouseX = mouseY = 0;
     nuked = false;
     paused = false;

@@ -78,6 +78,7 @@ public:
     int endCountdown;                   // steps, -1 idle, 1 the level is complete
     Trundlet* pickedTrundlet;           // the trundlet under the pointer, or null
     int pickedIndex;                    // its slot, SLOT_COUNT when none
+    int drawnCount;                     // trundlet sprites the last Draw put on the screen
     StatusPanel::GameType gameType;     // host, guest or one player
     bool peerLeft;                      // two-player: the other machine stopped answering this round
     int mouseX;                         // window pixels

@@ -120,15 +120,16 @@ void Game::Draw(SDL_Surface* screen)
 {
     if (screen == NULL)
         return;
-    // The fill clips the rectangle it is given; the play area must keep its size.
-    SDL_Rect sky = playArea;
-    SDL_FillRect(screen, &sky, SDL_MapRGB(screen->format, SKY_R, SKY_G, SKY_B));
-
     // The objects are placed against the view; give it to the level here as
     // well, so a frame drawn before the pointer first moves is placed right.
     currentLevel->SetViewPort(&statusPanel->viewport);
-    currentLevel->DrawExitsEntrancesWater(screen, NULL);
-    utility->apply_surface(0, 0, currentLevel->GetBackground(), screen, &statusPanel->viewport);
+    Uint32 sky = SDL_MapRGB(screen->format, SKY_R, SKY_G, SKY_B);
+    // Sky, the objects under the terrain, the terrain; in one pass where it can be.
+    if (!currentLevel->DrawViewOverSky(screen, playArea, sky)) {
+        utility->FillRect(screen, playArea, sky);
+        currentLevel->DrawExitsEntrancesWater(screen, NULL);
+        utility->apply_surface(0, 0, currentLevel->GetBackground(), screen, &statusPanel->viewport);
+    }
     currentLevel->RenderAllOneWayIndicators(screen);
     statusPanel->Draw(screen);
     DrawTrundlets(screen);
@@ -141,6 +142,7 @@ void Game::DrawTrundlets(SDL_Surface* screen)
         return;
     SDL_Rect* view = &statusPanel->viewport;
     bool twoPlayer = gameType != StatusPanel::ONE_PLAYER;
+    drawnCount = 0;
     for (int i = 0; i < SLOT_COUNT; i++) {
         Trundlet* t = trundlets[i];
         int s = t->state;
@@ -167,6 +169,7 @@ void Game::DrawTrundlets(SDL_Surface* screen)
                     SDL_Surface* sheet = (twoPlayer && t->GetPlayerNum() == 2) ? spriteStore->sheetSwapped
                                                                               : spriteStore->sheet;
                     utility->apply_surface_zoomed(sx, sy, sheet, screen, &a->sheetRect, zoom);
+                    drawnCount++;
                     if (inspectMode && t == pickedTrundlet)
                         utility->apply_surface(sx - INSPECT_CURSOR_LEFT, sy - INSPECT_CURSOR_RISE,
                                                spriteStore->cursorImage, screen,

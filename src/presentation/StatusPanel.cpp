@@ -8,6 +8,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sstream>
 
 namespace {
@@ -324,7 +328,7 @@ void StatusPanel::Draw(SDL_Surface* surface, SDL_Surface* strip)
     back.y = (Sint16)panelY;
     back.w = (Uint16)surface->w;
     back.h = (Uint16)(surface->h > panelY ? surface->h - panelY : 0);
-    if (back.h > 0) SDL_FillRect(surface, &back, 0);
+    if (back.h > 0) utility->FillRect(surface, back, 0);
 
     if (strip) utility->apply_surface(panelX, iconRowY, strip, surface, 0);
 
@@ -402,6 +406,48 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
     }
 
     groundColour = map(overviewImage, MAP_TERRAIN);
+    if (f->BytesPerPixel == 4 && overviewImage->format->BytesPerPixel == 4)
+        MarkOverviewBlocks(terrain);
+    else
+        MarkOverviewPixels(terrain);
+    markerColour = map(overviewImage, MAP_MARKER);
+}
+
+// A map pixel is ground when any terrain pixel of its block is set. Row 0
+// and column 0 of the terrain are never looked at, and the terrain past the
+// map's last whole block is left out.
+void StatusPanel::MarkOverviewBlocks(SDL_Surface* terrain)
+{
+    int lastRow = terrain->h < overviewH * overviewScaleY ? terrain->h : overviewH * overviewScaleY;
+    int lastColumn = terrain->w < overviewW * overviewScaleX ? terrain->w : overviewW * overviewScaleX;
+    if (SDL_MUSTLOCK(terrain)) SDL_LockSurface(terrain);
+    if (SDL_MUSTLOCK(overviewImage)) SDL_LockSurface(overviewImage);
+    for (int i = 1; i < lastRow; ++i) {
+        const Uint32* in = (const Uint32*)((const Uint8*)terrain->pixels + (size_t)i * terrain->pitch);
+        Uint32* out = (Uint32*)((Uint8*)overviewImage->pixels + (size_t)(i / overviewScaleY) * overviewImage->pitch);
+        for (int mx = 0; mx * overviewScaleX < lastColumn; ++mx) {
+            if (out[mx] == groundColour) continue;
+            int first = mx * overviewScaleX > 1 ? mx * overviewScaleX : 1;
+            int end = (mx + 1) * overviewScaleX < lastColumn ? (mx + 1) * overviewScaleX : lastColumn;
+            // Four pixels at a time: the map of a whole level is read here.
+            int j = first;
+            bool set = false;
+#if defined(__SSE2__)
+            __m128i any = _mm_setzero_si128();
+            for (; j + 4 <= end; j += 4) any = _mm_or_si128(any, _mm_loadu_si128((const __m128i*)(in + j)));
+            set = _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF;
+#endif
+            for (; j < end && !set; ++j) set = in[j] != 0;
+            if (set) out[mx] = groundColour;
+        }
+    }
+    if (SDL_MUSTLOCK(overviewImage)) SDL_UnlockSurface(overviewImage);
+    if (SDL_MUSTLOCK(terrain)) SDL_UnlockSurface(terrain);
+}
+
+// The same for surfaces of other depths, one pixel at a time.
+void StatusPanel::MarkOverviewPixels(SDL_Surface* terrain)
+{
     for (int i = 1; i < terrain->h; ++i) {
         int my = i / overviewScaleY;
         if (my >= overviewH) break;
@@ -416,7 +462,6 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
             SDL_FillRect(overviewImage, &scratch, groundColour);
         }
     }
-    markerColour = map(overviewImage, MAP_MARKER);
 }
 
 void StatusPanel::DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode)
@@ -427,7 +472,7 @@ void StatusPanel::DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode)
     r.y = (Sint16)(panelY + MARKER_ROW_OFFSET + overviewY + my);
     r.w = 1;
     r.h = MARKER_H;
-    SDL_FillRect(screen, &r, markerColour);
+    utility->FillRect(screen, r, markerColour);
     if (!overviewImage) return;
     if (mode == MARK_ADD_TERRAIN) utility->SetPixel(overviewImage, mx, my + MARKER_MAP_DROP, groundColour);
     else if (mode == MARK_REMOVE_TERRAIN) utility->SetPixel(overviewImage, mx, my + MARKER_MAP_DROP, 0);

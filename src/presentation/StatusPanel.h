@@ -103,6 +103,8 @@ public:
     void Draw(SDL_Surface* surface);
     void Draw(SDL_Surface* surface, SDL_Surface* strip);
     void CreateOverviewImage(SDL_Surface* terrain);
+    void MarkOverviewBlocks(SDL_Surface* terrain);
+    void MarkOverviewPixels(SDL_Surface* terrain);
     void DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode);
     void DrawTotals(SDL_Surface* screen);
 

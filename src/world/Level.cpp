@@ -33,6 +33,7 @@ static const int HAZARD_CYCLE = 4;
 static const int OBJECT_COLOURS = 16;            // object palette entries
 static const int WATER_ABOVE = 16;               // rows of the water test above its surface line
 static const int ARROW_SCROLL_STEP = 2;          // terrain pixels per scroll count
+static const int ARROW_PATTERN_BITS = 15;        // the arrow pattern masks positions with this times the scale
 
 // Hit-test geometry, level pixels. A trundlet's box top is passed in; the
 // row shifts move the test to the rows that matter for each kind of object.
@@ -164,6 +165,11 @@ Level::Level(int width, int height)
     pristineBackground = NULL;
     preview = NULL;
     viewRect = NULL;
+    cover = NULL;
+    terrainRowsReady = false;
+    emptyLevel = true;
+    coverPlaced.x = coverPlaced.y = coverPlaced.w = coverPlaced.h = 0;
+    coverPlaced.sourceX = coverPlaced.sourceY = 0;
     viewWidth = width;
     viewHeight = height;
     waterFrame = 0;
@@ -272,7 +278,8 @@ bool Level::ReadLevelFile(const std::string& path)
         puts("failed to load level!");
         return false;
     }
-    record = NewRecord();
+    if (record == NULL)
+        record = NewRecord();
     size_t got = ReadFileStart(path, record, (size_t)length);
     recordLength = (unsigned int)got; // what may be non-zero, should the load fail now
     if (got != (size_t)length) {
@@ -347,8 +354,10 @@ void Level::LoadLevel(std::string* path)
 {
     entranceFrame = 1;
     oneWayScroll = 0;
-    free(record);
-    record = NULL;
+    // The record is kept from level to level: clearing what the last level
+    // used is far cheaper than a fresh zeroed buffer of the whole capacity.
+    if (record != NULL)
+        memset(record, 0, recordLength > LEVEL_FIXED_SIZE ? recordLength : LEVEL_FIXED_SIZE);
     recordLength = 0;
 
     std::string levelPath = path ? *path : std::string();
@@ -372,6 +381,7 @@ void Level::LoadLevel(std::string* path)
         MakeEmptyRecord();
         memset(terrain, 0, sizeof terrain);
     }
+    emptyLevel = !ok;
 
     snprintf(levelName, sizeof levelName, "%s",
              FieldText(record, REC_NAME, REC_NAME_LENGTH).c_str());
@@ -425,8 +435,6 @@ void Level::MakeTerrainSurface(SDL_Surface** surface)
             return;
         }
         SDL_SetColorKey(*surface, SDL_SRCCOLORKEY, 0);
-    } else {
-        SDL_FillRect(*surface, &(*surface)->clip_rect, 0);
     }
 }
 
@@ -438,11 +446,51 @@ void Level::RenderBackgroundAndThumbnail()
     entranceFrame = 1;
     spareCounter1 = 0;
     spareCounter2 = 0;
+    bool terrainKept = terrainSurface != NULL, pristineKept = pristineBackground != NULL;
     MakeTerrainSurface(&terrainSurface);
     MakeTerrainSurface(&pristineBackground);
     if (terrainSurface == NULL)
         return;
+    bool direct = pristineBackground != NULL && terrainSurface->format->BytesPerPixel == 4 &&
+                  pristineBackground->format->BytesPerPixel == 4 &&
+                  terrainSurface->w == pristineBackground->w && terrainSurface->h == pristineBackground->h &&
+                  terrainSurface->w >= TERRAIN_MAP_WIDTH * PLAY_SCALE &&
+                  terrainSurface->h >= TERRAIN_MAP_HEIGHT && scale == PLAY_SCALE;
+    // A new surface comes cleared.
+    if (!direct) {
+        if (terrainKept)
+            SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
+        if (pristineKept && pristineBackground != NULL)
+            SDL_FillRect(pristineBackground, &pristineBackground->clip_rect, 0);
+    }
 
+    // A level that did not load has no terrain and no objects: both
+    // surfaces are clear and the preview is its bare ground.
+    if (direct && emptyLevel) {
+        if (pristineClearRows.size() != (size_t)pristineBackground->h)
+            pristineClearRows.assign((size_t)pristineBackground->h, 0);
+        for (int row = 0; row < terrainSurface->h; row++) {
+            memset((Uint8*)terrainSurface->pixels + (size_t)row * terrainSurface->pitch, 0, (size_t)terrainSurface->w * 4);
+            if (!pristineClearRows[row])
+                memset((Uint8*)pristineBackground->pixels + (size_t)row * pristineBackground->pitch, 0,
+                       (size_t)pristineBackground->w * 4);
+            pristineClearRows[row] = 1;
+        }
+        CreateThumbnail();
+        return;
+    }
+
+    // The preview is taken from the level at one terrain pixel per level
+    // pixel with its objects and arrows. Only the part of the surface that
+    // this pass reads has to start empty: the full-size pass below writes
+    // every pixel afresh.
+    if (terrainKept && direct) {
+        SDL_Rect firstPass = {0, 0, (Uint16)TERRAIN_MAP_WIDTH, (Uint16)TERRAIN_MAP_HEIGHT};
+        SDL_FillRect(terrainSurface, &firstPass, 0);
+    }
+    // Both passes draw the same map: turn it once for the two.
+    TerrainRows();
+    terrainRowsReady = true;
     int playScale = scale;
     scale = 1;
     DrawExitsEntrancesWater(terrainSurface, NULL);
@@ -450,12 +498,115 @@ void Level::RenderBackgroundAndThumbnail()
     if (LevelReadU32(record, REC_SHOW_ARROWS) != 0 && Count(REC_ONEWAY_COUNT, LEVEL_MAX_ONEWAY_AREAS) > 0)
         RenderAllOneWayIndicators(terrainSurface);
     CreateThumbnail();
-
     scale = playScale;
-    SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
-    RenderBackgroundDataToSurface(terrainSurface);
-    if (pristineBackground != NULL)
-        utility->apply_surface(0, 0, terrainSurface, pristineBackground, NULL);
+
+    if (direct) {
+        RenderPlaySurfaces();
+    } else {
+        SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
+        RenderBackgroundDataToSurface(terrainSurface);
+        if (pristineBackground != NULL)
+            utility->apply_surface(0, 0, terrainSurface, pristineBackground, NULL);
+        pristineClearRows.clear();
+    }
+    terrainRowsReady = false;
+}
+
+void Level::RenderPlaySurfaces()
+{
+    Uint32 colours[256];
+    TerrainColours(terrainSurface, colours);
+    colours[0] = 0;
+    if (SDL_MUSTLOCK(terrainSurface))
+        SDL_LockSurface(terrainSurface);
+    if (SDL_MUSTLOCK(pristineBackground))
+        SDL_LockSurface(pristineBackground);
+    size_t rowBytes = (size_t)terrainSurface->w * 4;
+    int drawnRows = VISIBLE_ROWS * PLAY_SCALE;
+    const unsigned char* rows = TerrainRows();
+    // Rows of the pristine copy left clear by the last load need no clearing
+    // again: nothing but the load writes that copy.
+    if (pristineClearRows.size() != (size_t)pristineBackground->h)
+        pristineClearRows.assign((size_t)pristineBackground->h, 0);
+    bool clear = true;
+    for (int row = 0; row < terrainSurface->h; row++) {
+        Uint32* out = (Uint32*)((Uint8*)terrainSurface->pixels + (size_t)row * terrainSurface->pitch);
+        Uint8* copy = (Uint8*)pristineBackground->pixels + (size_t)row * pristineBackground->pitch;
+        const unsigned char* cells = NULL;
+        if (row >= drawnRows) {
+            clear = true;
+        } else if (row % PLAY_SCALE == 0) {
+            cells = rows + (size_t)(row / PLAY_SCALE + LEVEL_HIDDEN_ROWS) * TERRAIN_MAP_WIDTH;
+            clear = RowIsEmpty(cells, TERRAIN_MAP_WIDTH);
+        }
+        if (clear) {
+            memset(out, 0, rowBytes);
+            if (!pristineClearRows[row])
+                memset(copy, 0, rowBytes);
+            pristineClearRows[row] = 1;
+            continue;
+        }
+        if (cells != NULL) {
+            for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
+                Uint32 c = colours[cells[x]];
+                for (int dx = 0; dx < PLAY_SCALE; dx++)
+                    out[PLAY_SCALE * x + dx] = c;
+            }
+            for (int x = TERRAIN_MAP_WIDTH * PLAY_SCALE; x < terrainSurface->w; x++)
+                out[x] = 0;
+        } else {
+            memcpy(out, (Uint8*)out - terrainSurface->pitch, rowBytes);
+        }
+        memcpy(copy, out, rowBytes);
+        pristineClearRows[row] = 0;
+    }
+    if (SDL_MUSTLOCK(pristineBackground))
+        SDL_UnlockSurface(pristineBackground);
+    if (SDL_MUSTLOCK(terrainSurface))
+        SDL_UnlockSurface(terrainSurface);
+}
+
+const unsigned char* Level::TerrainRows()
+{
+    if (terrainRowsReady)
+        return &terrainRows[0];
+    // The map is kept column by column, the surfaces row by row: turning it
+    // in tiles keeps both sides of the copy in the cache.
+    const int TILE = 16;
+    terrainRows.resize((size_t)TERRAIN_MAP_WIDTH * TERRAIN_MAP_HEIGHT);
+    unsigned char* rows = &terrainRows[0];
+    for (int x0 = 0; x0 < TERRAIN_MAP_WIDTH; x0 += TILE)
+        for (int y0 = 0; y0 < TERRAIN_MAP_HEIGHT; y0 += TILE) {
+            int x1 = x0 + TILE < TERRAIN_MAP_WIDTH ? x0 + TILE : TERRAIN_MAP_WIDTH;
+            int y1 = y0 + TILE < TERRAIN_MAP_HEIGHT ? y0 + TILE : TERRAIN_MAP_HEIGHT;
+            for (int x = x0; x < x1; x++)
+                for (int y = y0; y < y1; y++)
+                    rows[(size_t)y * TERRAIN_MAP_WIDTH + x] = terrain[x][y];
+        }
+    return rows;
+}
+
+bool Level::RowIsEmpty(const unsigned char* cells, int count)
+{
+    u64 any = 0;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        u64 word;
+        memcpy(&word, cells + i, sizeof word);
+        any |= word;
+    }
+    for (; i < count; i++)
+        any |= cells[i];
+    return any == 0;
+}
+
+void Level::TerrainColours(SDL_Surface* surface, Uint32* colours)
+{
+    for (int p = 0; p < 256; p++) {
+        unsigned char r, g, b;
+        LevelColourToRGB(LevelReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
+        colours[p] = SDL_MapRGB(surface->format, r, g, b);
+    }
 }
 
 void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
@@ -464,11 +615,7 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
         return;
     int s = scale;
     Uint32 colours[256];
-    for (int p = 0; p < 256; p++) {
-        unsigned char r, g, b;
-        LevelColourToRGB(LevelReadU16(record, REC_TERRAIN_PALETTE + 2 * p), &r, &g, &b);
-        colours[p] = SDL_MapRGB(surface->format, r, g, b);
-    }
+    TerrainColours(surface, colours);
     bool direct = surface->format->BytesPerPixel == 4 && surface->w >= TERRAIN_MAP_WIDTH * s &&
                   surface->h >= VISIBLE_ROWS * s;
     if (!direct) {
@@ -491,11 +638,13 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
     if (SDL_MUSTLOCK(surface))
         SDL_LockSurface(surface);
     Uint8* pixels = (Uint8*)surface->pixels;
+    const unsigned char* rows = TerrainRows();
     for (int y = LEVEL_HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
+        const unsigned char* cells = rows + (size_t)y * TERRAIN_MAP_WIDTH;
         for (int dy = 0; dy < s; dy++) {
             Uint32* row = (Uint32*)(pixels + (size_t)((y - LEVEL_HIDDEN_ROWS) * s + dy) * surface->pitch);
             for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
-                unsigned char p = terrain[x][y];
+                unsigned char p = cells[x];
                 if (p == 0)
                     continue;
                 for (int dx = 0; dx < s; dx++)
@@ -561,6 +710,11 @@ void Level::CreateThumbnail()
 void Level::ReRenderBackground()
 {
     if (terrainSurface == NULL || pristineBackground == NULL)
+        return;
+    // The clear and the copy in one pass where they can be.
+    BlitPlacement placed;
+    if (utility->FillUnderKeyedBlit(terrainSurface->clip_rect, 0, 0, 0, pristineBackground, terrainSurface, NULL,
+                                    &placed))
         return;
     SDL_FillRect(terrainSurface, &terrainSurface->clip_rect, 0);
     utility->apply_surface(0, 0, pristineBackground, terrainSurface, NULL);
@@ -838,10 +992,12 @@ int Level::IsPointInHome(int x, int y)
 
 void Level::LoadGraphicalObjects()
 {
+    // Gathering again replaces what was gathered before.
     const char* folders[PICTURE_FOLDERS] = {STANDARD_OBJECTS, CUSTOM_OBJECTS};
     for (int f = 0; f < PICTURE_FOLDERS; f++)
         for (int c = 0; c < PICTURE_CATEGORIES; c++) {
             const PictureLists& lists = PICTURE_LISTS[c];
+            FreePictures(&(this->*lists.headers[f]), &(this->*lists.sprites[f]));
             DSX_GreedyGatherObjectCategory(&(this->*lists.headers[f]), &(this->*lists.sprites[f]),
                                            &(this->*lists.files[f]), folders[f], lists.name, NULL);
         }
@@ -1011,6 +1167,10 @@ void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJE
     if (dx >= target->w || dy >= target->h || dx + (s64)w * s <= 0 || dy + (s64)h * s <= 0)
         return;
 
+    if (cover != NULL) {
+        DrawFrameBehindCover(target, sprite, (int)dx, (int)dy);
+        return;
+    }
     SDL_Surface* temp = SDL_CreateRGBSurface(SDL_SWSURFACE, w * s, h * s, 8, 0, 0, 0, 0);
     if (temp == NULL)
         return;
@@ -1190,8 +1350,64 @@ void Level::DSX_DrawSpriteStrip(SDL_Surface* target, tagDSX_SPRITE* frame, int x
         square.y = (Sint16)py;
         square.w = (Uint16)s;
         square.h = (Uint16)s;
-        SDL_FillRect(target, &square, SDL_MapRGB(target->format, r, g, b));
+        if (cover != NULL)
+            FillBehindCover(target, square, SDL_MapRGB(target->format, r, g, b));
+        else
+            SDL_FillRect(target, &square, SDL_MapRGB(target->format, r, g, b));
     }
+}
+
+// What the frame's blit of the 8-bit picture would write, pixel by pixel,
+// where the cover leaves the target open: each object colour through the
+// target's format, value 0 see-through.
+void Level::DrawFrameBehindCover(SDL_Surface* target, tagDSX_SPRITE* sprite, int left, int top)
+{
+    int w = (int)sprite->width, h = (int)sprite->height, s = scale;
+    BlitPlacement a;
+    if (!utility->PlaceBlit(w * s, h * s, NULL, target, left, top, &a))
+        return;
+    Uint32 colours[OBJECT_COLOURS];
+    for (int i = 0; i < OBJECT_COLOURS; i++) {
+        unsigned char r, g, b;
+        LevelColourToRGB(LevelReadU16(record, REC_OBJECT_PALETTE + 2 * i), &r, &g, &b);
+        colours[i] = SDL_MapRGB(target->format, r, g, b);
+    }
+    for (int row = 0; row < a.h; row++) {
+        const unsigned char* source = sprite->pixels + (size_t)((a.sourceY + row) / s) * w;
+        Uint32* out = (Uint32*)((Uint8*)target->pixels + (size_t)(a.y + row) * target->pitch);
+        for (int col = 0; col < a.w; col++) {
+            unsigned char v = source[(a.sourceX + col) / s];
+            if (v == 0 || utility->Covers(cover, coverPlaced, a.x + col, a.y + row))
+                continue;
+            out[a.x + col] = colours[v < OBJECT_COLOURS ? v : OBJECT_COLOURS - 1];
+        }
+    }
+}
+
+// SDL_FillRect of the square, clipped as it clips, where the cover leaves the target open.
+void Level::FillBehindCover(SDL_Surface* target, SDL_Rect square, Uint32 colour)
+{
+    const SDL_Rect& c = target->clip_rect;
+    int x0 = square.x > c.x ? square.x : c.x, y0 = square.y > c.y ? square.y : c.y;
+    int x1 = square.x + square.w < c.x + c.w ? square.x + square.w : c.x + c.w;
+    int y1 = square.y + square.h < c.y + c.h ? square.y + square.h : c.y + c.h;
+    for (int y = y0; y < y1; y++) {
+        Uint32* out = (Uint32*)((Uint8*)target->pixels + (size_t)y * target->pitch);
+        for (int x = x0; x < x1; x++)
+            if (!utility->Covers(cover, coverPlaced, x, y))
+                out[x] = colour;
+    }
+}
+
+bool Level::DrawViewOverSky(SDL_Surface* target, SDL_Rect sky, Uint32 skyColour)
+{
+    if (target == NULL || terrainSurface == NULL ||
+        !utility->FillUnderKeyedBlit(sky, skyColour, 0, 0, terrainSurface, target, viewRect, &coverPlaced))
+        return false;
+    cover = terrainSurface;
+    DrawExitsEntrancesWater(target, NULL);
+    cover = NULL;
+    return true;
 }
 
 void Level::DrawExitsEntrancesWater(SDL_Surface* target, SDL_Surface* terrainToDraw)
@@ -1224,6 +1440,25 @@ void Level::RenderAllOneWayIndicators(SDL_Surface* target)
                                        (int)show);
 }
 
+// The arrow pattern reads only the low bits of a cell's position, so it
+// repeats every `period` cells; the table of one period, row by row, is
+// made once per direction and scale.
+const unsigned char* Level::ArrowPattern(int direction, int s, int* period)
+{
+    *period = 1;
+    while (*period <= ARROW_PATTERN_BITS * s)
+        *period <<= 1;
+    int key = (direction != 0 ? 1 : 0) + 2 * s;
+    std::vector<unsigned char>& table = arrowPatterns[key];
+    if (table.empty()) {
+        table.resize((size_t)*period * *period);
+        for (int v = 0; v < *period; v++)
+            for (int u = 0; u < *period; u++)
+                table[(size_t)v * *period + u] = OneWayArrowCell(u, v, direction, s) ? 1 : 0;
+    }
+    return &table[0];
+}
+
 void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, int x2, int y2,
                                            int direction, int /*showArrows*/)
 {
@@ -1238,15 +1473,44 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
     int o = (direction != 0 ? 1 : -1) * ARROW_SCROLL_STEP * oneWayScroll;
     Uint32 yellow = SDL_MapRGB(terrainSurface->format, 255, 255, 0);
     int viewX = viewRect ? viewRect->x : 0;
-    for (s64 X = firstX; X <= lastX; X++) {
-        for (s64 Y = firstY; Y <= lastY; Y++) {
-            if (!OneWayArrowCell((int)X, (int)Y, direction, s) ||
-                utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
+    // Only cells that land inside the target's clip rectangle can show.
+    s64 shift = viewRect != NULL ? o - viewX : 0;
+    const SDL_Rect& clip = target->clip_rect;
+    if (firstX < clip.x - shift)
+        firstX = clip.x - shift;
+    if (lastX > clip.x + (s64)clip.w - 1 - shift)
+        lastX = clip.x + (s64)clip.w - 1 - shift;
+    if (firstY < clip.y)
+        firstY = clip.y;
+    if (lastY > clip.y + (s64)clip.h - 1)
+        lastY = clip.y + (s64)clip.h - 1;
+    bool direct = target->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(target) &&
+                  terrainSurface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(terrainSurface);
+    int period = 0;
+    const unsigned char* arrow = ArrowPattern(direction, s, &period);
+    // Row by row: each cell reads and writes only its own row, so the order
+    // along a row, which stays as it was, is all that matters.
+    for (s64 Y = firstY; Y <= lastY; Y++) {
+        const unsigned char* pattern = &arrow[(size_t)(Y & (period - 1)) * period];
+        const Uint32* ground = Y < terrainSurface->h && direct
+                                   ? (const Uint32*)((const Uint8*)terrainSurface->pixels + (size_t)Y * terrainSurface->pitch)
+                                   : NULL;
+        Uint32* out = direct ? (Uint32*)((Uint8*)target->pixels + (size_t)Y * target->pitch) : NULL;
+        for (s64 X = firstX; X <= lastX; X++) {
+            if (!direct) {
+                if (!pattern[X & (period - 1)])
+                    continue;
+                if (utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
+                    continue;
+                utility->SetPixel(target, (int)(X + shift), (int)Y, yellow);
                 continue;
-            if (viewRect != NULL)
-                utility->SetPixel(target, (int)X + o - viewX, (int)Y, yellow);
-            else
-                utility->SetPixel(target, (int)X, (int)Y, yellow);
+            }
+            // Off the terrain counts as solid, as getpixel answers.
+            s64 tx = X + o;
+            bool solid = ground == NULL || tx < 0 || tx >= terrainSurface->w || ground[tx] != 0;
+            solid = solid && pattern[X & (period - 1)];
+            Uint32 was = out[X + shift];
+            out[X + shift] = solid ? yellow : was;
         }
     }
 }

@@ -5,12 +5,12 @@
 #define WORLD_LEVEL_H
 
 #include <SDL.h>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "world/GraphicsUtility.h"
 #include "world/trundlets_level.h"
-
-class GraphicsUtility;
 
 // The start of a graphical-object (.tgo) file, read in place from the file's
 // buffer (the file is little-endian, as is every machine the game runs on).
@@ -78,8 +78,11 @@ public:
     int spareCounter2;              // nothing reads it
     int entranceFrame;              // 1 to 9 while opening, then 0
     SDL_Rect* viewRect;             // terrain pixels; the caller's, not owned
+    SDL_Surface* cover;             // while set, objects are drawn only where it left the target uncovered
+    BlitPlacement coverPlaced;      // where the cover landed on the target
     GraphicsUtility* utility;
-    SDL_Surface* pristineBackground; // terrain-only copy made at load
+    SDL_Surface* pristineBackground; // terrain-only copy made at load; nothing else writes it
+    std::vector<unsigned char> pristineClearRows; // per row of it: 1 when the last load left it clear
     SDL_Surface* preview;           // 400 x 80
     std::vector<int> tools;         // stock per ToolType, 0 to 255 at load
     unsigned char* record;          // LEVEL_RECORD_CAPACITY bytes, the level file at its start
@@ -93,6 +96,10 @@ public:
     int blueFlag;                   // uninteractive object marking the blue home, or -1
     int greenFlag;                  // uninteractive object marking the green home, or -1
     unsigned char terrain[TERRAIN_MAP_WIDTH][TERRAIN_MAP_HEIGHT]; // palette index per level pixel
+    std::vector<unsigned char> terrainRows; // the same map row by row, made for drawing it
+    bool terrainRowsReady;          // terrainRows is the map as it is, during the load's drawing
+    bool emptyLevel;                // the last load failed, or none was made: no terrain, no objects
+    std::map<int, std::vector<unsigned char> > arrowPatterns; // by direction and scale, see ArrowPattern
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> exitHeaders, customExitHeaders;
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> entranceHeaders, customEntranceHeaders;
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> hazardHeaders, customHazardHeaders;
@@ -173,6 +180,11 @@ public:
     void DSX_DrawSpriteStrip(SDL_Surface* target, tagDSX_SPRITE* frame, int x, int top,
                              int column, unsigned short const* palette);
     void DrawExitsEntrancesWater(SDL_Surface* target, SDL_Surface* terrainToDraw);
+    // The game view: `sky` filled, the objects, then the terrain through the
+    // view rectangle, drawn as the terrain in one pass over the sky and the
+    // objects behind it. False, with nothing drawn, when the target cannot
+    // be drawn that way.
+    bool DrawViewOverSky(SDL_Surface* target, SDL_Rect sky, Uint32 skyColour);
     void RenderAllOneWayIndicators(SDL_Surface* target);
     void RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, int x2, int y2,
                                         int direction, int showArrows);
@@ -183,6 +195,7 @@ public:
     long file_size(char const* path);
     void RenderBackgroundAndThumbnail();
     void RenderBackgroundDataToSurface(SDL_Surface* surface);
+    void RenderPlaySurfaces();
     void CreateThumbnail();
     int GetDistanceBetweenPoints(int x1, int y1, int x2, int y2);
 
@@ -209,6 +222,12 @@ private:
                      unsigned int kindOffset, unsigned int i,
                      tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER** header, tagDSX_SPRITE** frames);
     void MakeTerrainSurface(SDL_Surface** surface);
+    void DrawFrameBehindCover(SDL_Surface* target, tagDSX_SPRITE* sprite, int left, int top);
+    void FillBehindCover(SDL_Surface* target, SDL_Rect square, Uint32 colour);
+    void TerrainColours(SDL_Surface* surface, Uint32* colours);
+    const unsigned char* TerrainRows();
+    static bool RowIsEmpty(const unsigned char* cells, int count);
+    const unsigned char* ArrowPattern(int direction, int scale, int* period);
 };
 
 #endif

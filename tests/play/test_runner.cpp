@@ -1,7 +1,9 @@
 // The headless runner: a level and replay that wins, one that loses, a
-// missing level file, replay parsing, and determinism of the whole step.
+// missing level file, replay parsing, a replay that cannot be read, lists
+// of levels in one process, and determinism of the whole step.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "play/Game.h"
@@ -98,6 +100,73 @@ TEST_F(RunnerTest, ReplayParsing)
         EXPECT_NE(std::string::npos, out.find("bad:")) << text;
     }
     EXPECT_FALSE(ReadReplay("no/such/replay.txt", &actions));
+}
+
+TEST_F(RunnerTest, AFolderOrUnreadableReplayIsABadReplay)
+{
+    std::string folder = PlayFixtureEnter() + "/data/levels";
+    std::vector<RunnerAction> actions;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(ReadReplay(folder, &actions));
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, out.find("cannot read replay file \"" + folder + "\"")) << out;
+
+    // The program stops with the bad-input status and plays nothing.
+    std::string level = PlayFixtureWrite(BlockerLevel(), "blocker");
+    const char* args[] = {"trundlets_run", level.c_str(), folder.c_str()};
+    testing::internal::CaptureStdout();
+    int status = RunnerMain(3, (char**)args);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(RUNNER_EXIT_BAD_INPUT, status);
+    EXPECT_EQ(std::string::npos, out.find("released")) << out;
+}
+
+// Several levels in one process with the one Game: each gives what it gives
+// alone, and the status tells the worst of them.
+TEST_F(RunnerTest, ListPlaysEveryLevelWithTheOneGame)
+{
+    std::string level = PlayFixtureWrite(BlockerLevel(), "blocker");
+    std::string replay = PlayFixtureEnter() + "/blocker.txt";
+    ASSERT_TRUE(WriterWriteFile(replay, std::vector<unsigned char>(WINNING_REPLAY, WINNING_REPLAY + strlen(WINNING_REPLAY))));
+    std::vector<RunnerAction> actions;
+    ASSERT_TRUE(ReadReplay(replay, &actions));
+    std::string alone = FormatRunSummary(RunLevelFile(level, actions));
+
+    struct Case {
+        std::string list;
+        int status;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"# two wins\n" + level + " " + replay + "\n\n" + level + "   " + replay + "  # again\n", RUNNER_EXIT_WON,
+         "levels 2 won 2 lost 0 bad 0"},
+        {level + "\n" + level + " " + replay + "\n", RUNNER_EXIT_LOST, "levels 2 won 1 lost 1 bad 0"},
+        {level + " no/such/replay.txt\n" + level + " " + replay + "\n", RUNNER_EXIT_BAD_INPUT,
+         "levels 2 won 1 lost 0 bad 1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<RunListEntry> entries;
+        ASSERT_TRUE(ParseRunList(c.list, "list", &entries)) << c.list;
+        testing::internal::CaptureStdout();
+        int status = RunLevelList(entries);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.status, status) << c.list;
+        EXPECT_NE(std::string::npos, out.find(c.total)) << out;
+        EXPECT_NE(std::string::npos, out.find(level + ": " + alone)) << out;
+    }
+
+    std::vector<RunListEntry> entries;
+    ASSERT_TRUE(ParseRunList("--super " + level + " " + replay + "\n", "list", &entries));
+    ASSERT_EQ(1u, entries.size());
+    EXPECT_TRUE(entries[0].superSpeed);
+    EXPECT_EQ(replay, entries[0].replay);
+    const char* bad[] = {"a b c\n", "--super\n", "--fast level\n"};
+    for (const char* text : bad) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(ParseRunList(text, "list", &entries)) << text;
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, out.find("list:1:")) << out;
+    }
 }
 
 struct HashLog {

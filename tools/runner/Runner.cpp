@@ -3,6 +3,7 @@
 #include "runner/Runner.h"
 
 #include <SDL.h>
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -125,10 +126,12 @@ Game* RunnerGame()
     return runnerGame;
 }
 
-bool ParseReplay(const std::string& text, const std::string& name, std::vector<RunnerAction>* actions)
+namespace {
+// The lines of a replay or list text with their comments cut off, blank
+// ones left out, each with its line number.
+std::vector<std::pair<int, std::string> > TextLines(const std::string& text)
 {
-    actions->clear();
-    bool good = true;
+    std::vector<std::pair<int, std::string> > lines;
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
@@ -137,10 +140,40 @@ bool ParseReplay(const std::string& text, const std::string& name, std::vector<R
         size_t hash = line.find('#');
         if (hash != std::string::npos)
             line.erase(hash);
-        std::istringstream fields(line);
-        std::string first;
-        if (!(fields >> first))
-            continue; // blank or comment
+        if (line.find_first_not_of(" \t\r\v\f") != std::string::npos)
+            lines.push_back(std::make_pair(lineNumber, line));
+    }
+    return lines;
+}
+
+// A whole file; false, with errno's reason, when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string* text, int* error)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == NULL) {
+        *error = errno;
+        return false;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof(buffer), f)) > 0)
+        text->append(buffer, n);
+    // A folder opens, on some systems, and then reads as nothing at all.
+    bool failed = ferror(f) != 0;
+    *error = errno;
+    fclose(f);
+    return !failed;
+}
+}
+
+bool ParseReplay(const std::string& text, const std::string& name, std::vector<RunnerAction>* actions)
+{
+    actions->clear();
+    bool good = true;
+    std::vector<std::pair<int, std::string> > lines = TextLines(text);
+    for (size_t i = 0; i < lines.size(); i++) {
+        int lineNumber = lines[i].first;
+        const std::string& line = lines[i].second;
         std::istringstream all(line);
         long step = 0, action = 0, slot = 0;
         std::string extra;
@@ -186,18 +219,113 @@ bool ParseReplay(const std::string& text, const std::string& name, std::vector<R
 bool ReadReplay(const std::string& path, std::vector<RunnerAction>* actions)
 {
     actions->clear();
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == NULL) {
+    std::string text;
+    int error = 0;
+    FILE* probe = fopen(path.c_str(), "rb");
+    if (probe == NULL) {
         printf("(runner) cannot open replay file \"%s\"\n", path.c_str());
         return false;
     }
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof(buffer), f)) > 0)
-        text.append(buffer, n);
-    fclose(f);
+    fclose(probe);
+    if (!ReadWholeFile(path, &text, &error)) {
+        printf("(runner) cannot read replay file \"%s\": %s\n", path.c_str(), strerror(error));
+        return false;
+    }
     return ParseReplay(text, path, actions);
+}
+
+bool ParseRunList(const std::string& text, const std::string& name, std::vector<RunListEntry>* entries)
+{
+    entries->clear();
+    bool good = true;
+    std::vector<std::pair<int, std::string> > lines = TextLines(text);
+    for (size_t i = 0; i < lines.size(); i++) {
+        std::istringstream fields(lines[i].second);
+        std::vector<std::string> words;
+        std::string word;
+        while (fields >> word)
+            words.push_back(word);
+        RunListEntry e;
+        e.superSpeed = words[0] == "--super";
+        e.line = lines[i].first;
+        size_t first = e.superSpeed ? 1 : 0;
+        size_t files = words.size() - first;
+        if (files < 1 || files > 2 || words[first][0] == '-') {
+            printf("%s:%d: expected \"[--super] level-file [replay-file]\"\n", name.c_str(), e.line);
+            good = false;
+            continue;
+        }
+        e.level = words[first];
+        e.replay = files == 2 ? words[first + 1] : std::string();
+        entries->push_back(e);
+    }
+    return good;
+}
+
+int RunLevelList(const std::vector<RunListEntry>& entries)
+{
+    int won = 0, lost = 0, bad = 0;
+    for (size_t i = 0; i < entries.size(); i++) {
+        const RunListEntry& e = entries[i];
+        std::vector<RunnerAction> actions;
+        if (!e.replay.empty() && !ReadReplay(e.replay, &actions)) {
+            printf("%s: bad replay, not played\n", e.level.c_str());
+            bad++;
+            continue;
+        }
+        RunResult r = RunLevelFile(e.level, actions, 0, 0, e.superSpeed);
+        printf("%s: %s\n", e.level.c_str(), FormatRunSummary(r).c_str());
+        fflush(stdout);
+        if (r.won)
+            won++;
+        else
+            lost++;
+    }
+    printf("levels %d won %d lost %d bad %d\n", (int)entries.size(), won, lost, bad);
+    if (bad > 0)
+        return RUNNER_EXIT_BAD_INPUT;
+    return lost > 0 ? RUNNER_EXIT_LOST : RUNNER_EXIT_WON;
+}
+
+namespace {
+int Usage()
+{
+    printf("usage: trundlets_run [--super] <level file> [replay file]\n"
+           "       trundlets_run --list <list file>\n");
+    return RUNNER_EXIT_BAD_INPUT;
+}
+}
+
+int RunnerMain(int argc, char** argv)
+{
+    if (argc == 3 && strcmp(argv[1], "--list") == 0) {
+        std::string text;
+        int error = 0;
+        if (!ReadWholeFile(argv[2], &text, &error)) {
+            printf("(runner) cannot read list file \"%s\": %s\n", argv[2], strerror(error));
+            return RUNNER_EXIT_BAD_INPUT;
+        }
+        std::vector<RunListEntry> entries;
+        if (!ParseRunList(text, argv[2], &entries))
+            return RUNNER_EXIT_BAD_INPUT;
+        return RunLevelList(entries);
+    }
+    bool superSpeed = false;
+    int first = 1;
+    if (first < argc && strcmp(argv[first], "--super") == 0) {
+        superSpeed = true;
+        first++;
+    }
+    int files = argc - first;
+    if (files < 1 || files > 2 || argv[first][0] == '-')
+        return Usage();
+    std::vector<RunnerAction> actions;
+    if (files == 2 && !ReadReplay(argv[first + 1], &actions))
+        return RUNNER_EXIT_BAD_INPUT;
+    RunResult result = RunLevelFile(argv[first], actions, 0, 0, superSpeed);
+    printf("%s\n", FormatRunSummary(result).c_str());
+    fflush(stdout);
+    return result.won ? RUNNER_EXIT_WON : RUNNER_EXIT_LOST;
 }
 
 RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,

@@ -62,6 +62,34 @@ RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAct
 // "released 20 saved 15 needed 10 steps 2345 time 120 won"
 std::string FormatRunSummary(const RunResult& result);
 
+// Exit status of trundlets_run.
+enum {
+    RUNNER_EXIT_WON = 0,       // the level (every level of a list) was won
+    RUNNER_EXIT_LOST = 1,      // a level was lost, or did not load
+    RUNNER_EXIT_BAD_INPUT = 2  // bad arguments, list or replay
+};
+
+// One line of a level list: "[--super] level-file [replay-file]".
+struct RunListEntry {
+    std::string level;
+    std::string replay; // empty: no actions
+    bool superSpeed;
+    int line;           // of the list file
+};
+
+// Parses a level list; every bad line is reported with `name` and its line
+// number. False when any line is bad.
+bool ParseRunList(const std::string& text, const std::string& name, std::vector<RunListEntry>* entries);
+
+// Plays every level of the list with the one Game, one summary line each
+// ("<level>: released ... won"), then "levels N won W lost L bad B". A
+// replay that cannot be read or parsed is reported and its level not
+// played. Returns the exit status: bad input before lost before won.
+int RunLevelList(const std::vector<RunListEntry>& entries);
+
+// trundlets_run's command line: see tools/runner/README.md.
+int RunnerMain(int argc, char** argv);
+
 // A hash of the terrain surface, the fields of every trundlet in play and the
 // game's counters: two machines (or two runs) in the same state give the
 // same value.

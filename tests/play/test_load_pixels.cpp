@@ -1,0 +1,190 @@
+// Every shipped level, loaded as the game loads it (Game::LoadLevel, and
+// Game::Load2PlayerLevel for the two-player ones), gives the same terrain
+// surface, pristine copy, preview and overview map as the reference hashes
+// in load_pixels.txt beside this file. A line of that file is
+//
+//     <level file> <hash of its bytes> <terrain> <pristine> <preview> <overview>
+//
+// and a level whose bytes differ from the recorded ones is reported and not
+// compared (the reference is of another level). To record the file afresh
+// from the code of the day, run this test with TRUNDLETS_RECORD_LOAD_PIXELS
+// set to the file to write.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalogue/LevelLoader.h"
+#include "play/DrawScene.h"
+#include "play/Game.h"
+#include "presentation/StatusPanel.h"
+#include "runner/Runner.h"
+#include "world/Level.h"
+
+namespace {
+
+const char* const REFERENCE = TRUNDLETS_SOURCE_DIR "/tests/play/load_pixels.txt";
+const uint64_t FNV_OFFSET = 1469598103934665603ULL;
+const uint64_t FNV_PRIME = 1099511628211ULL;
+
+struct LoadHashes {
+    uint64_t file;
+    uint64_t terrain, pristine, preview, overview;
+};
+
+uint64_t FileHash(const std::string& path)
+{
+    uint64_t h = FNV_OFFSET;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == NULL)
+        return 0;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        h = (h ^ (unsigned char)c) * FNV_PRIME;
+    fclose(f);
+    return h;
+}
+
+LoadHashes HashesOf(Game* game, const std::string& path)
+{
+    LoadHashes h;
+    h.file = FileHash(path);
+    h.terrain = DrawSceneSurfaceHash(game->currentLevel->GetBackground());
+    h.pristine = DrawSceneSurfaceHash(game->currentLevel->pristineBackground);
+    h.preview = DrawSceneSurfaceHash(game->currentLevel->GetLevelPreview());
+    h.overview = DrawSceneSurfaceHash(game->statusPanel->overviewImage);
+    return h;
+}
+
+// Loads every shipped level in catalogue order with the game's own loader.
+std::vector<std::pair<std::string, LoadHashes> > LoadEveryLevel(Game* game)
+{
+    std::vector<std::pair<std::string, LoadHashes> > out;
+    LevelLoader loader;
+    loader.Setup();
+    int packs = (int)loader.levelSetStarts.size() - 1;
+    for (int pack = 0; pack < packs; pack++) {
+        loader.SetLevelSet(pack);
+        for (int i = 0; i < loader.levelSetStarts[pack + 1] - loader.levelSetStarts[pack]; i++) {
+            loader.SetLevel(i);
+            game->LoadLevel(&loader);
+            out.push_back(std::make_pair(*loader.GetLevel(), HashesOf(game, *loader.GetLevel())));
+        }
+    }
+    for (size_t i = 0; i < loader.twoPlayerLevelFiles.size(); i++) {
+        loader.currentTwoPlayerLevel = (int)i;
+        game->Load2PlayerLevel(&loader);
+        out.push_back(std::make_pair(*loader.GetTwoPlayerLevel(0), HashesOf(game, *loader.GetTwoPlayerLevel(0))));
+    }
+    return out;
+}
+
+std::map<std::string, LoadHashes> ReadReference()
+{
+    std::map<std::string, LoadHashes> reference;
+    FILE* f = fopen(REFERENCE, "r");
+    if (f == NULL)
+        return reference;
+    char name[1024];
+    unsigned long long v[5];
+    while (fscanf(f, "%1023s %llx %llx %llx %llx %llx", name, &v[0], &v[1], &v[2], &v[3], &v[4]) == 6) {
+        LoadHashes h = {v[0], v[1], v[2], v[3], v[4]};
+        reference[name] = h;
+    }
+    fclose(f);
+    return reference;
+}
+
+TEST(LoadPixels, EveryShippedLevelLoadsToTheRecordedPictures)
+{
+    Game* game = RunnerGame();
+    ASSERT_TRUE(game != NULL);
+    std::vector<std::pair<std::string, LoadHashes> > loaded = LoadEveryLevel(game);
+    ASSERT_FALSE(loaded.empty()) << "no shipped levels below data/levels";
+
+    const char* record = getenv("TRUNDLETS_RECORD_LOAD_PIXELS");
+    if (record != NULL) {
+        FILE* f = fopen(record, "w");
+        ASSERT_TRUE(f != NULL) << record;
+        for (size_t i = 0; i < loaded.size(); i++) {
+            const LoadHashes& h = loaded[i].second;
+            fprintf(f, "%s %016llx %016llx %016llx %016llx %016llx\n", loaded[i].first.c_str(),
+                    (unsigned long long)h.file, (unsigned long long)h.terrain,
+                    (unsigned long long)h.pristine, (unsigned long long)h.preview,
+                    (unsigned long long)h.overview);
+        }
+        fclose(f);
+        printf("recorded %zu levels in %s\n", loaded.size(), record);
+        return;
+    }
+
+    std::map<std::string, LoadHashes> reference = ReadReference();
+    ASSERT_FALSE(reference.empty()) << "no reference hashes in " << REFERENCE;
+    int compared = 0;
+    for (size_t i = 0; i < loaded.size(); i++) {
+        const std::string& name = loaded[i].first;
+        const LoadHashes& got = loaded[i].second;
+        std::map<std::string, LoadHashes>::const_iterator r = reference.find(name);
+        if (r == reference.end() || r->second.file != got.file) {
+            printf("(not compared) %s is new or changed since the reference was recorded\n", name.c_str());
+            continue;
+        }
+        compared++;
+        EXPECT_EQ(r->second.terrain, got.terrain) << name << ": terrain surface";
+        EXPECT_EQ(r->second.pristine, got.pristine) << name << ": pristine copy";
+        EXPECT_EQ(r->second.preview, got.preview) << name << ": preview";
+        EXPECT_EQ(r->second.overview, got.overview) << name << ": overview map";
+    }
+    printf("compared %d of %zu levels with the reference\n", compared, loaded.size());
+    EXPECT_GT(compared, 0) << "no shipped level matches the reference's files";
+}
+
+bool AllPixels(SDL_Surface* s, Uint32 value)
+{
+    for (int y = 0; y < s->h; y++)
+        for (int x = 0; x < s->w; x++)
+            if (((Uint32*)((Uint8*)s->pixels + y * s->pitch))[x] != value)
+                return false;
+    return true;
+}
+
+// A file that does not load, after one that did: the level is the empty one,
+// with clear surfaces, a bare dark-blue preview and an empty map.
+TEST(LoadPixels, AFailedLoadLeavesNothingOfTheLevelBefore)
+{
+    Game* game = RunnerGame();
+    ASSERT_TRUE(game != NULL);
+    LevelLoader loader;
+    loader.Setup();
+    ASSERT_FALSE(loader.levelFiles.empty());
+    game->LoadLevel(&loader);
+    ASSERT_FALSE(AllPixels(game->currentLevel->GetBackground(), 0)) << "the first level has terrain";
+
+    const char* broken = "load_pixels_broken.lvl";
+    FILE* f = fopen(broken, "wb");
+    ASSERT_TRUE(f != NULL);
+    fputs("not a level", f);
+    fclose(f);
+    const char* files[] = {broken, "no/such/level.lvl"};
+    for (const char* file : files) {
+        game->LoadLevel(&loader);
+        LevelLoader one;
+        one.levelFiles.push_back(file);
+        one.levelSetStarts.push_back(0);
+        one.levelSetStarts.push_back(1);
+        game->LoadLevel(&one);
+        Level* level = game->currentLevel;
+        EXPECT_EQ(0, level->GetNumTrundlets()) << file;
+        EXPECT_TRUE(AllPixels(level->GetBackground(), 0)) << file << ": terrain surface";
+        EXPECT_TRUE(AllPixels(level->pristineBackground, 0)) << file << ": pristine copy";
+        SDL_Surface* preview = level->GetLevelPreview();
+        EXPECT_TRUE(AllPixels(preview, SDL_MapRGB(preview->format, 0, 0, 51))) << file << ": preview";
+        EXPECT_TRUE(AllPixels(game->statusPanel->overviewImage, 0)) << file << ": overview map";
+    }
+    remove(broken);
+}
+
+} // namespace
