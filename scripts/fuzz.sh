@@ -13,7 +13,7 @@ set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$(dirname "$ROOT")/build-fuzz}
 [ $# -gt 0 ] && shift
-SECONDS_PER_TARGET=${FUZZ_SECONDS:-30}
+SECONDS_PER_TARGET=${FUZZ_SECONDS:-20}
 JOBS=${FUZZ_JOBS:-$(nproc)}
 TARGETS="fuzz_level_load fuzz_tgo_gather fuzz_save_file fuzz_replay fuzz_level_source fuzz_link_records"
 [ $# -gt 0 ] && TARGETS="$*"

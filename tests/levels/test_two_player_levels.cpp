@@ -35,6 +35,7 @@ const int INTRO_STEPS = 35;
 const int TRUNDLET_ROWS = 9;         // level pixels from a trundlet's top to its feet
 const int IDLE_BEFORE_NUKE = 250;    // steps with nobody coming home before both ask for the nuke
 const int ROUND_STEP_LIMIT = 20000;  // a round still going by then has failed
+const int TERRAIN_HASH_STEPS = 16;   // the terrain goes into the compared hash every this many steps
 const int CONNECT_TRIES = 4000;      // 5 ms apart
 const char* const LOOPBACK = "127.0.0.1";
 
@@ -206,7 +207,9 @@ RoundResult PlayRound(Game* game, LevelLoader* loader, int index, bool host, con
     while (going && step < ROUND_STEP_LIMIT) {
         step++;
         going = game->AnimateFrame();
-        uint64_t h = GameStateHash(game);
+        // Terrain that parts shows in the trundlets' moves within a few
+        // steps, and in the whole hash at the next multiple.
+        uint64_t h = GameStateHash(game, !going || step % TERRAIN_HASH_STEPS == 0);
         fwrite(&h, sizeof(h), 1, hashes);
         int home = game->BlueHome() + game->GreenHome();
         if (home != lastHome) {

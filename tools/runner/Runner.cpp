@@ -417,11 +417,11 @@ std::string FormatRunSummary(const RunResult& r)
     return line;
 }
 
-uint64_t GameStateHash(Game* game)
+uint64_t GameStateHash(Game* game, bool withTerrain)
 {
     uint64_t h = FNV_OFFSET;
     SDL_Surface* terrain = game->currentLevel->GetBackground();
-    if (terrain != NULL) {
+    if (terrain != NULL && withTerrain) {
         HashInt(&h, terrain->w);
         HashInt(&h, terrain->h);
         h = HashTerrain(h, (const unsigned char*)terrain->pixels, terrain->h, terrain->pitch,

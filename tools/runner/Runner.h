@@ -93,6 +93,9 @@ int RunnerMain(int argc, char** argv);
 // A hash of the terrain surface, the fields of every trundlet in play and the
 // game's counters: two machines (or two runs) in the same state give the
 // same value.
-uint64_t GameStateHash(Game* game);
+// Without `withTerrain` the terrain surface is left out, which makes it a
+// hundred times cheaper: for comparing two machines at every step, with the
+// whole state compared every so often.
+uint64_t GameStateHash(Game* game, bool withTerrain = true);
 
 #endif
