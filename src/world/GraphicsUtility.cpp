@@ -89,51 +89,49 @@ bool plainKeyedLayout(const SDL_Surface* source, const SDL_Surface* destination)
            !destination->locked;
 }
 
+// One axis of a source rectangle cut to the source surface; a part cut
+// off before 0 moves the destination on by as much.
+void clipSourceAxis(int* start, int* length, int size, Sint16* to)
+{
+    if (*start < 0) {
+        *length += *start;
+        *to = (Sint16)(*to - *start);
+        *start = 0;
+    }
+    if (size - *start < *length) *length = size - *start;
+}
+
+// One axis of the destination cut to its clip rectangle, moving the source
+// with it (in 16-bit destination arithmetic, as SDL does).
+void clipDestinationAxis(int* source, int* length, Sint16* to, int clipStart, int clipLength)
+{
+    int d = clipStart - *to;
+    if (d > 0) {
+        *length -= d;
+        *to = (Sint16)(*to + d);
+        *source += d;
+    }
+    d = *to + *length - clipStart - clipLength;
+    if (d > 0) *length -= d;
+}
+
 // The part of a blit that lands, clipped as SDL_UpperBlit clips it (its
 // 16-bit destination arithmetic included). False when nothing lands.
 bool clipLikeSDL(int sourceW, int sourceH, const SDL_Rect* clip, const SDL_Surface* destination, Sint16 toX,
                  Sint16 toY, BlitPlacement* area)
 {
-    int srcx, srcy, w, h;
+    int srcx = 0, srcy = 0, w = sourceW, h = sourceH;
     if (clip) {
         srcx = clip->x;
         w = clip->w;
-        if (srcx < 0) {
-            w += srcx;
-            toX = (Sint16)(toX - srcx);
-            srcx = 0;
-        }
-        if (sourceW - srcx < w) w = sourceW - srcx;
+        clipSourceAxis(&srcx, &w, sourceW, &toX);
         srcy = clip->y;
         h = clip->h;
-        if (srcy < 0) {
-            h += srcy;
-            toY = (Sint16)(toY - srcy);
-            srcy = 0;
-        }
-        if (sourceH - srcy < h) h = sourceH - srcy;
-    } else {
-        srcx = srcy = 0;
-        w = sourceW;
-        h = sourceH;
+        clipSourceAxis(&srcy, &h, sourceH, &toY);
     }
     const SDL_Rect& c = destination->clip_rect;
-    int d = c.x - toX;
-    if (d > 0) {
-        w -= d;
-        toX = (Sint16)(toX + d);
-        srcx += d;
-    }
-    d = toX + w - c.x - c.w;
-    if (d > 0) w -= d;
-    d = c.y - toY;
-    if (d > 0) {
-        h -= d;
-        toY = (Sint16)(toY + d);
-        srcy += d;
-    }
-    d = toY + h - c.y - c.h;
-    if (d > 0) h -= d;
+    clipDestinationAxis(&srcx, &w, &toX, c.x, c.w);
+    clipDestinationAxis(&srcy, &h, &toY, c.y, c.h);
     if (w <= 0 || h <= 0) return false;
     area->sourceX = srcx;
     area->sourceY = srcy;
