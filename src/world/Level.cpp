@@ -389,6 +389,10 @@ void Level::LoadLevel(std::string* path)
              FieldText(record, REC_RATING, REC_RATING_LENGTH).c_str());
 
     trapStates.assign(Count(REC_TRAP_COUNT, LEVEL_MAX_TRAPS), 0);
+    // The preview draws each decoration at its animation frame: the records
+    // of the level before must be gone by then, or its preview would depend
+    // on which level was loaded (and how long it was played) before it.
+    FreeAnimFrames();
     RenderBackgroundAndThumbnail();
     delete[] archive;
 
@@ -396,7 +400,6 @@ void Level::LoadLevel(std::string* path)
     for (unsigned int i = 0; i < LEVEL_TOOL_COUNT; i++)
         tools.push_back(record[REC_TOOLS + i]);
 
-    FreeAnimFrames();
     unsigned int objects = Count(REC_UNINTERACTIVE_COUNT, LEVEL_MAX_UNINTERACTIVES);
     for (unsigned int i = 0; i < objects; i++) {
         AnimFrame* anim = new AnimFrame;

@@ -82,6 +82,15 @@ std::vector<std::pair<std::string, LoadHashes> > LoadEveryLevel(Game* game)
     return out;
 }
 
+// The catalogue walk is the slow part (every level hashed): two tests share one.
+const std::vector<std::pair<std::string, LoadHashes> >& LoadEveryLevelOnce(Game* game)
+{
+    static std::vector<std::pair<std::string, LoadHashes> > loaded;
+    if (loaded.empty())
+        loaded = LoadEveryLevel(game);
+    return loaded;
+}
+
 std::map<std::string, LoadHashes> ReadReference()
 {
     std::map<std::string, LoadHashes> reference;
@@ -102,7 +111,7 @@ TEST(LoadPixels, EveryShippedLevelLoadsToTheRecordedPictures)
 {
     Game* game = RunnerGame();
     ASSERT_TRUE(game != NULL);
-    std::vector<std::pair<std::string, LoadHashes> > loaded = LoadEveryLevel(game);
+    const std::vector<std::pair<std::string, LoadHashes> >& loaded = LoadEveryLevelOnce(game);
     ASSERT_FALSE(loaded.empty()) << "no shipped levels below data/levels";
 
     const char* record = getenv("TRUNDLETS_RECORD_LOAD_PIXELS");
@@ -140,6 +149,46 @@ TEST(LoadPixels, EveryShippedLevelLoadsToTheRecordedPictures)
     }
     printf("compared %d of %zu levels with the reference\n", compared, loaded.size());
     EXPECT_GT(compared, 0) << "no shipped level matches the reference's files";
+}
+
+// A level's pictures are its own: loaded after another level than in the
+// catalogue walk (the one after it, played a little as the level page's
+// next preview would follow it), a level gives the same hashes.
+TEST(LoadPixels, ALevelLoadsTheSameWhateverWasLoadedBefore)
+{
+    const int STRIDE = 5; // every fifth level keeps the test short
+    Game* game = RunnerGame();
+    ASSERT_TRUE(game != NULL);
+    const std::vector<std::pair<std::string, LoadHashes> >& forward = LoadEveryLevelOnce(game);
+    ASSERT_FALSE(forward.empty());
+    std::map<std::string, LoadHashes> first;
+    for (size_t i = 0; i < forward.size(); i++)
+        first[forward[i].first] = forward[i].second;
+
+    LevelLoader loader;
+    loader.Setup();
+    int packs = (int)loader.levelSetStarts.size() - 1;
+    int checked = 0;
+    for (int pack = 0; pack < packs; pack++) {
+        loader.SetLevelSet(pack);
+        int count = loader.levelSetStarts[pack + 1] - loader.levelSetStarts[pack];
+        for (int i = 0; i + 1 < count; i += STRIDE) {
+            loader.SetLevel(i + 1);
+            game->LoadLevel(&loader);
+            for (int step = 0; step < 3; step++)
+                game->currentLevel->Animate();
+            loader.SetLevel(i);
+            game->LoadLevel(&loader);
+            const std::string& name = *loader.GetLevel();
+            LoadHashes again = HashesOf(game, name);
+            const LoadHashes& was = first[name];
+            EXPECT_EQ(was.preview, again.preview) << name << ": preview";
+            EXPECT_EQ(was.terrain, again.terrain) << name << ": terrain surface";
+            EXPECT_EQ(was.overview, again.overview) << name << ": overview map";
+            checked++;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 bool AllPixels(SDL_Surface* s, Uint32 value)
