@@ -2,7 +2,8 @@
 // real simulation, wins its level before the clock runs out; a level left
 // alone is lost; the packs checked for a person's timing win when every
 // action comes a little early or late, and leave time on the clock; the catalogue sees fifteen packs of
-// thirty; the two-player levels have their homes and flags.
+// thirty; the other way of a level that offers two wins too; the two-player
+// levels have their homes and flags.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -71,6 +72,17 @@ std::vector<PackLevel> ShippedLevels() {
         }
     }
     return levels;
+}
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == NULL) return text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    fclose(f);
+    return text;
 }
 
 // Remembers the first step at which enough were saved with time on the clock,
@@ -153,6 +165,34 @@ TEST_F(LevelPacks_, DoingNothingLoses) {
     }
     printf("levels lost without actions %d of %d\n", lost, tried);
     EXPECT_EQ(tried, lost);
+}
+
+// A level that offers two ways on keeps the way its solution does not take
+// beside it as a replay of its own (NN_name.route, written by
+// tools/levels/check_routes.py): that way must win too, and every source
+// that names another route must have one.
+TEST_F(LevelPacks_, OtherRoutesWinToo) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    int offered = 0, won = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        std::string route = levels[i].source.substr(0, levels[i].source.size() - 8) + ".route";
+        std::string text = ReadText(levels[i].source);
+        bool named = text.find("\n# other route: ") != std::string::npos;
+        FILE* f = fopen(route.c_str(), "r");
+        bool present = f != NULL;
+        if (f) fclose(f);
+        EXPECT_EQ(named, present) << levels[i].source << (named ? " names another route but has no " : " has ")
+                                  << route << (named ? "" : " but names no other route");
+        if (!present) continue;
+        ++offered;
+        std::vector<RunnerAction> actions;
+        ASSERT_TRUE(ReadReplay(route, &actions)) << route;
+        RunResult r = RunLevelFile(levels[i].compiled, actions, 0, 0, false);
+        EXPECT_TRUE(r.won) << route << ": " << FormatRunSummary(r);
+        if (r.won) ++won;
+    }
+    printf("other routes won %d of %d\n", won, offered);
+    EXPECT_GT(offered, 0) << "no level offers another route";
 }
 
 TEST_F(LevelPacks_, CatalogueListsThePacksAndTheSuperSpeedLevel) {

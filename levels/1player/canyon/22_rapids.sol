@@ -1,7 +1,8 @@
 # Solution of "Rapids": step action slot (action 0-7 skill, 8 nuke)
-# source d8457a5b273362ef
-# won at step 2706 with 142 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
-159 3 1
-516 4 0
-1158 7 0
-1193 2 1
+# source 896946dc26e6fcb9
+# won at step 2838 with 135 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
+178 3 2
+792 4 0
+1307 7 0
+1339 2 2
+1376 5 1

@@ -1,31 +1,10 @@
 # Solution of "Dark zone": step action slot (action 0-7 skill, 8 nuke)
-# source 39b374a7a1b0aad3
-# won at step 2670 with 145 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
-103 1 0
-116 1 1
-154 1 2
-157 1 3
-247 1 4
-279 1 5
-287 1 6
-322 1 7
-349 1 8
-404 1 9
-409 1 10
-480 1 11
-481 1 12
-505 6 0
-537 1 14
-550 1 13
-624 1 15
-658 1 16
-685 1 17
-718 1 18
-738 1 19
-808 1 20
-819 1 22
-842 1 21
-908 1 23
-1077 7 0
-1619 2 1
-1956 5 0
+# source 733fd24192ad2661
+# won at step 3026 with 124 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
+146 3 2
+527 6 0
+1059 7 0
+1083 2 2
+1134 7 1
+2167 2 4
+2510 5 0

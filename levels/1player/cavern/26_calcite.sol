@@ -1,9 +1,9 @@
 # Solution of "Calcite": step action slot (action 0-7 skill, 8 nuke)
-# source dd5f15980ecee944
-# won at step 3148 with 176 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
-118 3 1
-292 6 0
-849 4 0
-1288 7 0
-1601 4 0
-1663 2 1
+# source 67c03dd75b64c9c3
+# won at step 2409 with 100 seconds left; narrowest action window 10 steps; trials won 19 and 20 of 20
+50 3 0
+333 6 1
+953 7 1
+1319 7 1
+1593 5 1
+2785 8 0

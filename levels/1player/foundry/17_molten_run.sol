@@ -1,8 +1,8 @@
 # Solution of "Molten run": step action slot (action 0-7 skill, 8 nuke)
-# source 49b15cd0f5a9ef07
-# won at step 2873 with 133 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+# source e12aa4248c134db1
+# won at step 2742 with 140 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 398 4 0
-919 6 0
-1355 4 0
-1417 7 1
+997 7 0
+1209 4 0
+1277 7 1

@@ -1,8 +1,7 @@
 # Solution of "Steam hammer": step action slot (action 0-7 skill, 8 nuke)
-# source b32f4d87b3c34487
-# won at step 3008 with 125 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
-236 7 0
-520 4 0
-923 6 0
-2148 2 1
-2489 5 0
+# source 8582b76ec985da50
+# won at step 2388 with 101 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+374 7 0
+683 4 0
+1125 7 0
+1460 5 0

@@ -1,9 +1,8 @@
 # Solution of "Cinder track": step action slot (action 0-7 skill, 8 nuke)
-# source 9c5a5184d7402d02
-# won at step 2921 with 130 seconds left; narrowest action window 72 steps; trials won 20 and 20 of 20
-106 3 1
-420 7 0
-765 6 0
-1246 7 0
-1277 2 1
-2577 2 2
+# source c61f645f126652bb
+# won at step 2568 with 151 seconds left; narrowest action window 16 steps; trials won 20 and 20 of 20
+48 3 0
+462 7 1
+909 6 1
+1528 7 1
+2904 8 0

@@ -1,7 +1,7 @@
 # Solution of "Ice dam": step action slot (action 0-7 skill, 8 nuke)
-# source 0d8ca61f3b2abfb5
-# won at step 2510 with 154 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
-60 0 0
-503 4 0
-1067 6 0
-1133 7 1
+# source 36c97783eb54921a
+# won at step 2870 with 133 seconds left; narrowest action window 22 steps; trials won 20 and 20 of 20
+141 3 2
+906 4 0
+968 2 2
+1008 7 1

@@ -1,8 +1,8 @@
 # Solution of "Avalanche": step action slot (action 0-7 skill, 8 nuke)
-# source cb4eda962219ef93
-# won at step 3210 with 173 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
-107 3 1
-365 4 0
-930 6 0
-1618 4 0
-1672 2 1
+# source a1b50920090ae2cd
+# won at step 2520 with 153 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
+45 3 0
+377 6 1
+1085 7 1
+1427 5 1
+2862 8 0

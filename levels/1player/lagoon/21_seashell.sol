@@ -1,8 +1,9 @@
 # Solution of "Seashell": step action slot (action 0-7 skill, 8 nuke)
-# source a105b8aa4ecd0bf6
-# won at step 2750 with 140 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
-59 0 0
-384 4 0
-822 6 0
-1313 4 0
-1375 7 1
+# source 0b8f8fe5c9c03e15
+# won at step 3112 with 179 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
+152 3 2
+564 4 0
+948 6 0
+1585 4 0
+1648 2 2
+1688 7 1

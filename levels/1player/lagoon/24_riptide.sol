@@ -1,9 +1,9 @@
 # Solution of "Riptide": step action slot (action 0-7 skill, 8 nuke)
-# source 51466b353d26e55f
-# won at step 2876 with 132 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+# source 3282935209ba62a7
+# won at step 2860 with 133 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 317 4 0
-736 7 0
-902 4 0
-1422 6 0
-1491 7 1
+758 7 0
+960 4 0
+1419 6 0
+1480 7 1

@@ -1,10 +1,9 @@
 # Solution of "Surf line": step action slot (action 0-7 skill, 8 nuke)
-# source 70ad5ecec83f3813
-# won at step 2756 with 139 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
-122 3 1
-250 4 0
-587 4 0
-650 2 1
-1001 6 0
-1710 2 2
-2047 5 0
+# source 8a34677ecee29881
+# won at step 2365 with 102 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
+48 3 0
+343 7 1
+662 6 1
+1210 7 1
+1504 5 1
+2742 8 0

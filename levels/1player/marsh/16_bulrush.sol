@@ -1,8 +1,10 @@
 # Solution of "Bulrush": step action slot (action 0-7 skill, 8 nuke)
-# source 4c1604bf085a7bfd
-# won at step 3036 with 123 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
-108 3 1
-374 4 0
-874 6 0
-1480 7 0
-1540 2 1
+# source fe1d471160a443a2
+# won at step 3395 with 162 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+143 3 2
+596 4 0
+974 6 0
+1584 7 0
+1635 2 2
+1675 7 1
+3398 8 0

@@ -1,7 +1,7 @@
 # Solution of "Scarecrow": step action slot (action 0-7 skill, 8 nuke)
-# source d39e1e2b225e9ae9
-# won at step 2874 with 133 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
+# source dc99432c81e16faf
+# won at step 2164 with 114 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 340 7 0
-696 6 0
-1771 2 1
-2119 5 0
+716 7 0
+1124 2 1
+1457 5 0

@@ -1,8 +1,8 @@
 # Solution of "High camp": step action slot (action 0-7 skill, 8 nuke)
-# source 3e7a9e529825ec52
-# won at step 3519 with 155 seconds left; narrowest action window 8 steps; trials won 20 and 20 of 20
-215 6 0
-783 4 0
-1187 6 0
-2351 2 1
-2714 5 0
+# source 3bb9b425135488d9
+# won at step 2789 with 138 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+190 6 0
+881 2 1
+1224 4 0
+1657 4 0
+2070 5 0

@@ -1,9 +1,10 @@
 # Solution of "Death zone": step action slot (action 0-7 skill, 8 nuke)
-# source b5db62cbd911ae4d
-# won at step 3288 with 168 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
-108 3 1
-407 7 0
-727 4 0
-1147 6 0
-1670 6 0
-1724 2 1
+# source 65aa0779a389c46f
+# won at step 3302 with 167 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
+177 3 2
+560 7 0
+804 4 0
+1169 6 0
+1773 6 0
+1823 2 2
+1908 5 1

@@ -1,31 +1,9 @@
 # Solution of "Spindrift": step action slot (action 0-7 skill, 8 nuke)
-# source ef0e88accd41c100
-# won at step 2509 with 154 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
-109 1 1
-111 1 0
-169 1 2
-210 1 3
-243 1 5
-246 1 4
-302 1 6
-329 1 7
-363 1 8
-406 1 9
-436 4 0
-445 1 11
-446 1 10
-518 1 12
-544 1 13
-588 1 14
-597 1 15
-614 1 16
-662 1 17
-710 1 18
-755 4 0
-766 1 19
-775 1 20
-811 1 21
-852 1 22
-870 1 23
-1246 2 1
-1630 5 0
+# source 5c8a29ad5572a7d4
+# won at step 2336 with 104 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
+47 3 0
+426 7 1
+785 6 1
+1351 7 1
+1585 5 1
+2658 8 0

@@ -1,8 +1,8 @@
 # Solution of "Bare rock": step action slot (action 0-7 skill, 8 nuke)
-# source d89ee0edafbf5236
-# won at step 3027 with 124 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+# source 4bab1084fea9e23c
+# won at step 3051 with 122 seconds left; narrowest action window 20 steps; trials won 20 and 20 of 20
 60 0 0
-389 4 0
-872 6 0
-1578 7 0
-1610 7 1
+459 4 0
+939 6 0
+1612 7 0
+1643 7 1

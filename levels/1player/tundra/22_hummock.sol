@@ -1,10 +1,11 @@
 # Solution of "Hummock": step action slot (action 0-7 skill, 8 nuke)
-# source 3f96940281fb5aad
-# won at step 3145 with 177 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
-108 3 1
-251 6 0
-774 4 0
-1165 7 0
-1331 4 0
-1393 2 1
-2546 2 2
+# source c98518b84a615e34
+# won at step 3780 with 199 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
+144 3 2
+451 6 0
+963 4 0
+1323 7 0
+1364 2 2
+1485 7 1
+2449 2 4
+2772 7 0

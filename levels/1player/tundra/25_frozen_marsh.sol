@@ -1,33 +1,10 @@
 # Solution of "Frozen marsh": step action slot (action 0-7 skill, 8 nuke)
-# source 619a2b78683b06f2
-# won at step 2511 with 154 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
-76 1 0
-124 1 2
-140 1 1
-157 1 3
-222 1 4
-223 1 5
-240 1 6
-295 1 7
-336 1 8
-368 1 9
-395 1 10
-404 1 11
-428 1 12
-475 1 14
-486 4 0
-487 1 13
-501 1 15
-558 1 16
-599 1 17
-628 1 19
-638 1 18
-700 1 21
-708 1 20
-758 1 22
-771 1 24
-797 1 25
-801 1 23
-889 7 0
-1378 2 1
-1748 5 0
+# source 1cbdcdcbbb9fcea3
+# won at step 2441 with 98 seconds left; narrowest action window 6 steps; trials won 20 and 20 of 20
+50 3 0
+307 6 1
+840 7 1
+1127 7 1
+1457 7 1
+1685 5 1
+2786 8 0

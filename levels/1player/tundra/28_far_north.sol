@@ -1,9 +1,10 @@
 # Solution of "Far north": step action slot (action 0-7 skill, 8 nuke)
-# source a9188525d81b67da
-# won at step 3266 with 169 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
-156 3 1
-369 4 0
-761 4 0
-1192 6 0
-1649 4 0
-1711 2 1
+# source d258d9a9ce76db10
+# won at step 3554 with 153 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
+191 3 2
+588 4 0
+995 4 0
+1384 6 0
+1912 4 0
+1974 2 2
+2020 5 1

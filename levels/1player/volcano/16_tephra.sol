@@ -1,8 +1,8 @@
 # Solution of "Tephra": step action slot (action 0-7 skill, 8 nuke)
-# source b2151f6b1d0c5d7a
-# won at step 2918 with 130 seconds left; narrowest action window 23 steps; trials won 20 and 20 of 20
-119 3 1
-409 7 0
-791 6 0
-1375 4 0
-1445 2 1
+# source cc18cbe92633a1ec
+# won at step 2331 with 104 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+115 3 1
+402 7 0
+753 4 0
+817 2 1
+1295 5 0

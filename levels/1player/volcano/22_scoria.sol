@@ -1,33 +1,10 @@
 # Solution of "Scoria": step action slot (action 0-7 skill, 8 nuke)
-# source 6f1a09e9d45d38d3
-# won at step 2692 with 143 seconds left; narrowest action window 54 steps; trials won 20 and 20 of 20
-77 1 0
-112 1 1
-139 1 2
-203 1 4
-206 1 3
-266 1 5
-325 1 6
-353 1 7
-367 1 8
-409 1 9
-440 1 10
-491 1 11
-516 7 0
-563 1 12
-564 1 13
-580 1 14
-626 1 15
-694 1 16
-748 1 17
-763 1 18
-773 1 19
-824 1 20
-848 7 0
-885 1 21
-917 1 22
-927 1 23
-1009 1 24
-1016 1 25
-1126 6 0
-2142 2 1
+# source d872bb9030ac5702
+# won at step 2933 with 129 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+149 3 2
+564 7 0
+833 4 0
+901 2 2
+971 7 1
+1234 6 0
+2246 2 4
