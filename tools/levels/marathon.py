@@ -159,13 +159,21 @@ class Marathon:
         self.poly(rock, [(100, low - 40), (110, low - 42), (110, low), (100, low)], SHADE_B)
         self.poly(g, [(-10, low - 30), (40, low - 46), (100, low - 36), (100, BELOW), (-10, BELOW)])
 
-        # stalactites under the top slab and boulders in the cave
-        for sx in (360, 760, 1080, 1300):
-            self.poly(rock, [(sx - 10, TOP_UNDER + 2), (sx, TOP_UNDER + j(10, 16)), (sx + 10, TOP_UNDER + 2)], SHADE_B)
+        # stalactites under the top slab, clear of the floor to dig (where the
+        # crowd falls through) and of the vault; the canyon's walls beyond
+        # both ends of the course; torches, flowers and crystals on the floors
+        for sx in (540, 780, 900, 1030, 1160, 1290, 1400):
+            self.poly(rock, [(sx - 10, TOP_UNDER + 2), (sx + j(-3, 3), TOP_UNDER + j(10, 16)), (sx + 10, TOP_UNDER + 2)],
+                      SHADE_B)
+        self.poly(TEX_PEBBLES, [(-10, 24), (6, 10), (20, 18), (32, 6), (32, low - 30), (-10, low - 30)])
+        self.poly(TEX_PEBBLES, [(1556, MIDDLE_UNDER - 14), (1556, 64), (1572, 40), (1590, 46), (1610, 22),
+                                (1610, MIDDLE_UNDER - 14)])
         for dx in (420, 800, 1180):
             objects.append("decor %d %d %d" % (self.rng.choice([2, 3, 4]), dx, CAVE_FLOOR))
         objects.append("decor 2 %d %d" % (140, TOP))
         objects.append("decor 4 %d %d" % (1000, MIDDLE))
+        objects.append("decor 3 %d %d" % (480, MIDDLE))
+        objects.append("decor 2 %d %d" % (1300, MIDDLE))
 
         # how it is solved
         plans.append("plan 1 blocker right %d walking" % (entrance_x + 40))

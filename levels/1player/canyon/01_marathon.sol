@@ -1,5 +1,5 @@
 # Solution of "Marathon": step action slot (action 0-7 skill, 8 nuke)
-# source 6b7d89a3c5f4ef78
+# source d23df549f564c0c9
 # won at step 3673 with 86 seconds left; narrowest action window 66 steps
 96 3 1
 198 5 0
