@@ -25,6 +25,7 @@ const int LEVELS_PER_PACK = 30;
 const int TWO_PLAYER_LEVELS = 20;
 const int SUPER_SPEED_CODE = 181;
 const int SUPER_CLOCK_FACTOR = 4; // a super-speed clock second is this many normal ones
+const int SUPER_DELAY_FACTOR = 3; // a person's delay at super speed, in normal-pace delays
 const int SECONDS_PER_MINUTE = 60;
 // Packs whose levels are checked for a person's timing, by folder; the
 // others are still to be remade for it, and the test says so for each.
@@ -260,13 +261,6 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
     for (size_t i = 0; i < levels.size(); ++i) {
         const PackLevel& l = levels[i];
         if (l.pack != pack || l.code % LEVELS_PER_PACK >= TIMED_LEVELS_PER_PACK) continue;
-        if (l.code == SUPER_SPEED_CODE) {
-            // The super-speed race is kept as it was first made, jobs that
-            // must be given on the step included; it is not timed.
-            printf("timing %s: %s is the super-speed race, kept as made and NOT timed\n", name.c_str(),
-                   l.source.substr(l.source.rfind('/') + 1).c_str());
-            continue;
-        }
         std::vector<RunnerAction> actions;
         ASSERT_TRUE(ReadReplay(l.solution, &actions)) << l.solution;
         // Room for a person: the solution wins with much of the clock left.
@@ -277,6 +271,15 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         EXPECT_TRUE(r.won && leftAtWin * 100 >= CLOCK_LEFT_PERCENT * clock && leftAtWin >= CLOCK_LEFT_SECONDS)
             << l.source << ": " << leftAtWin << " of " << clock << " seconds left when the solution wins";
         TimingRandom random = TimingTrialsRandom(l.code);
+        if (l.code == SUPER_SPEED_CODE) {
+            // At super speed the game steps on every display frame instead of
+            // every third: a person's reaction spans three times the steps.
+            TimingFigures fast = {SUPER_DELAY_FACTOR * TIMING_EARLY, SUPER_DELAY_FACTOR * TIMING_LATE, TIMING_PERCENT,
+                                  0, 0, 0, 0};
+            fast.Try(l, actions, &random);
+            fast.Print(name + " " + l.source.substr(l.source.rfind('/') + 1) + " (super speed)");
+            continue;
+        }
         normal.Try(l, actions, &random);
         if (pack < TIMING_BEGINNER_PACKS) beginner.Try(l, actions, &random);
     }
@@ -312,8 +315,13 @@ TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
     int usedNormal = start - normal.timeLeft;
     int usedSuper = start - fast.timeLeft;
     EXPECT_GT(usedSuper, 0);
-    EXPECT_NEAR(usedNormal, SUPER_CLOCK_FACTOR * usedSuper, SUPER_CLOCK_FACTOR * 2) << "normal " << usedNormal
-                                                                                     << ", super " << usedSuper;
+    // Both clocks counted the same steps, to within one super-speed second
+    // (a second lasts framesPerClockSecond - 1 steps: 17 and 71, not quite
+    // a quarter, which shows on a long race).
+    int normalSteps = usedNormal * (normalWatch.clockSecond - 1);
+    int superSteps = usedSuper * (superWatch.clockSecond - 1);
+    EXPECT_NEAR(normalSteps, superSteps, superWatch.clockSecond) << "normal " << usedNormal << " s, super " << usedSuper
+                                                                 << " s";
 }
 
 TEST_F(LevelPacks_, TwoPlayerLevelsHaveTwoHomesWithTheirFlags) {

@@ -1,9 +1,10 @@
 # Solution of "Marathon": step action slot (action 0-7 skill, 8 nuke)
-# source dcbf59c34a9087c9
-# won at step 2510 with 94 seconds left
-201 5 0
-476 7 0
-743 4 0
-1075 6 0
-1547 5 0
-1791 7 0
+# source d23df549f564c0c9
+# won at step 3673 with 86 seconds left; narrowest action window 66 steps
+96 3 1
+198 5 0
+364 7 0
+464 2 1
+749 5 0
+1772 6 0
+3438 2 40
