@@ -24,9 +24,21 @@ def run(cmd, cwd):
     return done.stdout
 
 
+def not_drawn(pack):
+    """The levels of the pack that shaped.py leaves to another tool (canyon's
+    Marathon): never redrawn, their solutions never removed."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import shaped  # noqa: E402  (its rules and tables, shaped_late's KEPT among them)
+    import shaped_late  # noqa: E402
+    return set(i for (p, i) in shaped_late.KEPT if p == pack)
+
+
 def solve(src, build, pack):
     folder = os.path.join(src, "levels", "1player", pack)
+    skip = not_drawn(pack)
     for name in os.listdir(folder):
+        if name[:2].isdigit() and int(name[:2]) in skip:
+            continue
         # a solution from before the trials were kept in its header is made again
         if name.endswith(".sol") and "trials won" not in open(os.path.join(folder, name)).read():
             os.remove(os.path.join(folder, name))
@@ -35,7 +47,7 @@ def solve(src, build, pack):
     results = {}
     folder = os.path.join(src, "levels", "1player", pack)
     for name in sorted(os.listdir(folder)):
-        if name.endswith(".sol"):
+        if name.endswith(".sol") and int(name[:2]) not in skip:
             text = open(os.path.join(folder, name)).read()
             m = re.search(r"# won at step (\d+) .*narrowest action window (\d+) steps; trials won (\d+) and (\d+)", text)
             if m:
@@ -44,10 +56,10 @@ def solve(src, build, pack):
                 results[int(name[:2])] = (int(m.group(1)), 99 if ok else 0)
     for line in out.splitlines():
         m = re.search(r"/1player/%s/(\d\d)_\S+ .* win-step (-?\d+) narrowest-window (\d+)" % pack, line)
-        if m and int(m.group(2)) < 0:
+        if m and int(m.group(2)) < 0 and int(m.group(1)) not in skip:
             results[int(m.group(1))] = (-1, 0)
         m = re.search(r"/1player/%s/(\d\d)_\S+: won with no actions" % pack, line)
-        if m:
+        if m and int(m.group(1)) not in skip:
             results[int(m.group(1))] = (-2, 0)
     return results
 

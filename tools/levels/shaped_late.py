@@ -1,6 +1,6 @@
 """What the later packs (glacier to volcano) add to shaped.py: their
 ratings, which run harder pack by pack, the one level that is not drawn
-(canyon's Marathon, the super-speed level, kept as it was made), and
+here (canyon's Marathon, the super-speed race, drawn by marathon.py), and
 pieces of their own (below): a crowd split between two entrances, two
 ways on, a start that faces the wrong way, and terrain of their themes.
 
@@ -56,24 +56,22 @@ def write_pack(root, pack, table, rating_of, variants=None, only=None):
     return _first_write_pack(root, pack, table, rating_of, variants, only)
 
 
-def kept_level(name, pieces, trundlets, rate, note):
-    """A table line for a level that is not drawn: its design table row only
-    (the pieces say what its course asks for)."""
-    return (name, "kept", pieces, trundlets, rate, note)
+def kept_level(name, start, pieces, trundlets, rate, note):
+    """A table line for a level that is not drawn here (KEPT): its design
+    table row only (the start and pieces say what its course asks for)."""
+    return (name, start, pieces, trundlets, rate, note)
 
 
 shaped.rating = rating
 shaped.write_pack = write_pack
-shaped.START_SKILLS.setdefault("kept", [])
-shaped.START_WORDS.setdefault("kept", "made by hand, not drawn")
 
 # What each later pack asks beyond the one before, for its design table.
 LATE_INTROS = {
     "glacier": "Three or four jobs a level, often shared between the leader and a second worker; the crowd is held "
                "while the leader bridges meltwater, and steel and traps close floors.",
     "canyon": "Four jobs in most levels; the held crowd waits while two crossings and a floor are made. Level 2, "
-              "Marathon, is the super-speed race and is kept as it was first made (its jobs must be given on the "
-              "step, so the level test does not time it).",
+              "Marathon, is the super-speed race, drawn by `tools/levels/marathon.py`; its jobs are built for a "
+              "person's reaction at super speed (the level test times it with delays three times as long).",
     "marsh": "Water and fire everywhere: up to three crossings before the crowd is let go, and a hollow to blow "
              "open for the crowd once it follows.",
     "orchard": "Four jobs and more, walls of steel behind floors, and hollows where the crowd must wait for a bomber "

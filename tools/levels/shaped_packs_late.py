@@ -79,8 +79,12 @@ GLACIER = [
 CANYON = [
     ("Canyon floor", "hold", ["dig:0", "bridge:0", "release"], 19, 50,
      "Held crowd: a blocker holds them while the leader digs the floor, bridges the water; then a bomber frees the crowd.", {"mirror": True}),
-    kept("Marathon", ["bluff", "dig", "step", "mesa", "bluff", "dig"], 50, 80,
-         "The super-speed level: a long race at super speed, a fast stream, six jobs along the way (kept as made)."),
+    kept("Marathon", "hold", ["bluff", "dig", "bluff", "mesa", "pocket"], 80, 90,
+         "The super-speed race (played at super speed): eighty trundlets over three floors of the canyon, right "
+         "along the top, right along the middle, back left through a cave at the bottom. The leader bashes two "
+         "leaning rocks (as thick at every height, so a late stroke costs nothing further on), digs before a trap "
+         "and mines into the cave while the crowd is held; a bomber frees them and another opens the pocket before "
+         "the exit. Every stretch ends in a wall that turns them back."),
     ("Slot canyon", "open", ["mesa:0", "dig:0", "bluff:0"], 19, 50,
      "Down, down, through the narrow slot."),
     ("Mesa top", "pen", ["step:0", "mesa:0", "release"], 19, 45,
