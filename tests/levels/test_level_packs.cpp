@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ const int TIMED_LEVELS_PER_PACK = LEVELS_PER_PACK;
 #endif
 const int CLOCK_LEFT_PERCENT = 40;   // of the clock left when the solution wins
 const int CLOCK_LEFT_SECONDS = 45;
+// With this set to a folder, each pack's entry writes <folder>/<pack>.txt:
+// every timed level's trials, won or lost one by one, so that two versions of
+// the trials can be compared level by level with diff.
+const char* const TIMING_DUMP_VARIABLE = "TRUNDLETS_TIMING_DUMP";
 
 struct PackLevel {
     std::string source;   // levels/1player/<pack>/NN_name.lvl.txt
@@ -183,11 +188,19 @@ protected:
 struct TimingFigures {
     int early, late, percent; // the delays tried and the share of trials a level must win
     int levels, passed, won, trials;
+    FILE* dump;               // each level's trials, one line a level; null for none
 
     // Plays the trials of one level; false when it wins too few.
     bool Try(const PackLevel& l, const std::vector<RunnerAction>& actions, TimingRandom* random) {
+        std::vector<bool> outcomes;
         int wins = TimingTrialsWon(l.compiled, actions, early, late, TIMING_TRIALS, random,
-                                   l.code == SUPER_SPEED_CODE);
+                                   l.code == SUPER_SPEED_CODE, &outcomes);
+        if (dump) {
+            std::string each;
+            for (size_t i = 0; i < outcomes.size(); ++i) each += outcomes[i] ? '1' : '0';
+            fprintf(dump, "%s %d..+%d won %d of %d: %s\n", l.source.substr(l.source.rfind('/') + 1).c_str(),
+                    early, late, wins, TIMING_TRIALS, each.c_str());
+        }
         bool ok = wins * 100 >= percent * TIMING_TRIALS;
         ++levels;
         passed += ok;
@@ -214,8 +227,14 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         printf("timing %s: NOT YET CHECKED for a person's timing\n", name.c_str());
         return;
     }
-    TimingFigures normal = {TIMING_EARLY, TIMING_LATE, TIMING_PERCENT, 0, 0, 0, 0};
-    TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, TIMING_BEGINNER_PERCENT, 0, 0, 0, 0};
+    FILE* dump = NULL;
+    if (getenv(TIMING_DUMP_VARIABLE) != NULL) {
+        std::string path = std::string(getenv(TIMING_DUMP_VARIABLE)) + "/" + name + ".txt";
+        dump = fopen(path.c_str(), "w");
+        EXPECT_TRUE(dump != NULL) << "cannot write " << path;
+    }
+    TimingFigures normal = {TIMING_EARLY, TIMING_LATE, TIMING_PERCENT, 0, 0, 0, 0, dump};
+    TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, TIMING_BEGINNER_PERCENT, 0, 0, 0, 0, dump};
     std::vector<PackLevel> levels = ShippedLevels();
     for (size_t i = 0; i < levels.size(); ++i) {
         const PackLevel& l = levels[i];
@@ -240,6 +259,7 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         normal.Try(l, actions, &random);
         if (pack < TIMING_BEGINNER_PACKS) beginner.Try(l, actions, &random);
     }
+    if (dump) fclose(dump);
     ASSERT_GT(normal.levels, 0) << "no levels in pack " << name;
     normal.Print(name);
     if (pack < TIMING_BEGINNER_PACKS) beginner.Print(name);

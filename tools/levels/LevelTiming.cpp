@@ -45,12 +45,15 @@ std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions
 }
 
 int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
-                    int trials, TimingRandom* random, bool superSpeed) {
+                    int trials, TimingRandom* random, bool superSpeed, std::vector<bool>* wins) {
     int won = 0;
     std::vector<int> delays(actions.size(), 0);
+    if (wins) wins->clear();
     for (int t = 0; t < trials; ++t) {
         for (size_t i = 0; i < delays.size(); ++i) delays[i] = random->Between(early, late);
-        if (Won(levelFile, ShiftedReplay(actions, delays), superSpeed)) ++won;
+        bool w = Won(levelFile, ShiftedReplay(actions, delays), superSpeed);
+        if (w) ++won;
+        if (wins) wins->push_back(w);
     }
     return won;
 }

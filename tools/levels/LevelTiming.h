@@ -37,9 +37,10 @@ struct TimingRandom {
 std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions, const std::vector<int>& delays);
 
 // Plays `trials` trials of the replay with delays drawn from early..late and
-// returns how many were won.
+// returns how many were won; `wins`, when given, gets each trial's outcome in
+// the order the trials were drawn.
 int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
-                    int trials, TimingRandom* random, bool superSpeed);
+                    int trials, TimingRandom* random, bool superSpeed, std::vector<bool>* wins = 0);
 
 // The random source of the trials of the level with this level code.
 TimingRandom TimingTrialsRandom(int levelCode);
