@@ -42,6 +42,19 @@ std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions
 int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
                     int trials, TimingRandom* random, bool superSpeed, std::vector<bool>* wins = 0);
 
+// The replays of those trials, drawn as TimingTrialsWon draws them: trial by
+// trial, a delay for each action in replay order.
+std::vector<std::vector<RunnerAction> > TimingTrialReplays(const std::vector<RunnerAction>& actions, int early,
+                                                           int late, int trials, TimingRandom* random);
+
+// Plays every replay on one load of the level and returns how many were won,
+// each won or lost as RunLevelFile plays it; `wins`, when given, gets each
+// replay's outcome. A replay stops as soon as its outcome is certain, and
+// the steps that replays share (the same actions on the same steps) are
+// played once: the state before they part is kept and put back.
+int ReplaysWon(const std::string& levelFile, const std::vector<std::vector<RunnerAction> >& replays,
+               bool superSpeed, std::vector<bool>* wins = 0);
+
 // The random source of the trials of the level with this level code.
 TimingRandom TimingTrialsRandom(int levelCode);
 
