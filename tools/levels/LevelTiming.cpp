@@ -28,33 +28,24 @@ bool EarlierStep(const RunnerAction& a, const RunnerAction& b) { return a.step <
 // and the countdown after a nuke. Nearer the runner's step limit than this,
 // a replay plays on as RunLevelFile would.
 const int END_WITHIN = 300; // steps
+// Counting who could still come home takes a walk over the slots: done every
+// so many steps, it finds a loss only a few steps later.
+const int LOSS_CHECK_STEPS = 32;
 
-enum Outcome { PLAYING, WON, LOST };
+enum Outcome { PLAYING = OUTCOME_OPEN, WON = OUTCOME_WON, LOST = OUTCOME_LOST };
 
-// Whether the outcome is certain after this step. A level is won when enough
-// are home once it has ended; so it is lost for certain once the saved ones,
-// the trundlets in play not yet saved (falling, drowning, exploding: all
-// counted) and those still to be released together are too few.
+// The outcome after a step of a trial, as the runner's trials always ended:
+// with the clock stopped at the win.
 Outcome Settled(Game* game, int step, const std::string& levelFile) {
-    if (game->IsGameComplete()) return game->WasGameWon() ? WON : LOST;
-    int needed = game->currentLevel->GetTrundletsToBeSaved();
-    if ((int)game->savedCount >= needed) {
-        if (game->WasGameWon() && step + END_WITHIN <= RUNNER_MAX_STEPS) return WON;
-        // Too near the limit to be sure: the clock is stopped so the level
-        // ends, as the runner's trials always did.
-        if (game->timeRemaining > 0) game->timeRemaining = 0;
-    }
+    int certain = CertainOutcome(game, step);
+    if (certain != OUTCOME_OPEN) return (Outcome)certain;
+    if ((int)game->savedCount >= game->currentLevel->GetTrundletsToBeSaved() && game->timeRemaining > 0)
+        game->timeRemaining = 0;
     if (step >= RUNNER_MAX_STEPS) {
         printf("(runner) level \"%s\" had not ended after %d steps: lost\n", levelFile.c_str(), step);
         return LOST;
     }
-    int still = game->currentLevel->GetNumTrundlets() - game->releaseTurns;
-    int possible = (int)game->savedCount + (still > 0 ? still : 0);
-    for (int i = 0; i < Game::SLOT_COUNT && possible < needed; ++i) {
-        int state = game->trundlets[i]->state;
-        if (state != 0 && !(state & STATE_SAVED)) ++possible;
-    }
-    return possible < needed ? LOST : PLAYING;
+    return PLAYING;
 }
 
 bool SameAction(const RunnerAction& a, const RunnerAction& b) {
@@ -67,7 +58,7 @@ struct TrialPlay {
     std::string levelFile;
     const std::vector<std::vector<RunnerAction> >* replays;
     std::vector<Outcome> outcomes;          // per replay
-    std::vector<RunnerSnapshot> snapshots;  // one per depth of parting
+    std::vector<RunnerSnapshot>* snapshots; // one per depth of parting
 
     // Action `k` of replay `r`, or null when it has no more.
     const RunnerAction* Action(int r, size_t k) const {
@@ -119,16 +110,36 @@ struct TrialPlay {
             if (p == parts.size()) parts.push_back(std::vector<int>());
             parts[p].push_back(group[i]);
         }
-        if (snapshots.size() <= depth) snapshots.resize(depth + 1);
-        TakeRunnerSnapshot(game, &snapshots[depth]);
+        if (snapshots->size() <= depth) snapshots->resize(depth + 1);
+        TakeRunnerSnapshot(game, &(*snapshots)[depth]);
         for (size_t p = 0; p < parts.size(); ++p) {
-            if (p > 0) RestoreRunnerSnapshot(game, snapshots[depth]);
+            if (p > 0) RestoreRunnerSnapshot(game, (*snapshots)[depth]);
             Play(parts[p], shared, step, depth + 1);
         }
     }
 };
 
 } // namespace
+
+int CertainOutcome(Game* game, int step) {
+    if (game->IsGameComplete()) return game->WasGameWon() ? OUTCOME_WON : OUTCOME_LOST;
+    int needed = game->currentLevel->GetTrundletsToBeSaved();
+    if ((int)game->savedCount >= needed && game->WasGameWon() && step + END_WITHIN <= RUNNER_MAX_STEPS)
+        return OUTCOME_WON;
+    if (step % LOSS_CHECK_STEPS != 0) return OUTCOME_OPEN;
+    int still = game->currentLevel->GetNumTrundlets() - game->releaseTurns;
+    int possible = (int)game->savedCount + (still > 0 ? still : 0);
+    for (int i = 0; i < Game::SLOT_COUNT && possible < needed; ++i) {
+        int state = game->trundlets[i]->state;
+        if (state != 0 && !(state & STATE_SAVED)) ++possible;
+    }
+    return possible < needed ? OUTCOME_LOST : OUTCOME_OPEN;
+}
+
+void StopClockOnceCertain(Game* game, int step, void*) {
+    if (!game->IsGameComplete() && CertainOutcome(game, step) != OUTCOME_OPEN && game->timeRemaining > 0)
+        game->timeRemaining = 0;
+}
 
 std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions, const std::vector<int>& delays) {
     std::vector<RunnerAction> moved = actions;
@@ -150,6 +161,9 @@ int ReplaysWon(const std::string& levelFile, const std::vector<std::vector<Runne
     play.game = game;
     play.levelFile = levelFile;
     play.replays = &replays;
+    // Kept from level to level: a snapshot holds megabytes of terrain.
+    static std::vector<RunnerSnapshot> snapshots;
+    play.snapshots = &snapshots;
     play.outcomes.assign(replays.size(), PLAYING);
     std::vector<int> all;
     for (size_t i = 0; i < replays.size(); ++i) all.push_back((int)i);

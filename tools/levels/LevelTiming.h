@@ -55,6 +55,18 @@ std::vector<std::vector<RunnerAction> > TimingTrialReplays(const std::vector<Run
 int ReplaysWon(const std::string& levelFile, const std::vector<std::vector<RunnerAction> >& replays,
                bool superSpeed, std::vector<bool>* wins = 0);
 
+// What the one-player level being played comes to, whatever happens after
+// `step`: won once enough are home (saved trundlets stay saved, and the level
+// ends soon after), lost once the saved ones, the trundlets in play not yet
+// saved and those still to come are too few together (looked at every few
+// steps), or as the level ended; else open.
+enum { OUTCOME_OPEN, OUTCOME_WON, OUTCOME_LOST };
+int CertainOutcome(Game* game, int step);
+
+// A RunLevelFile hook: once the outcome is certain the clock is stopped, so
+// the level ends a countdown later, won or lost as it would have been.
+void StopClockOnceCertain(Game* game, int step, void* user);
+
 // The random source of the trials of the level with this level code.
 TimingRandom TimingTrialsRandom(int levelCode);
 

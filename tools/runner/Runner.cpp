@@ -427,6 +427,8 @@ RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAct
 }
 
 namespace {
+const size_t TERRAIN_BLOCK = 4096; // bytes compared at a time
+
 // Bytes of a plain object, so that every field it has or is given later
 // is kept; whatever it points to is the same object before and after.
 void CopyBytes(const void* object, size_t size, std::vector<unsigned char>* bytes, size_t at)
@@ -434,6 +436,17 @@ void CopyBytes(const void* object, size_t size, std::vector<unsigned char>* byte
     if (bytes->size() < at + size)
         bytes->resize(at + size);
     memcpy(&(*bytes)[at], object, size);
+}
+
+// The terrain between a snapshot and play differs in a few places only:
+// reading both and writing the blocks that differ is quicker than writing all.
+void CopyChangedBlocks(unsigned char* to, const unsigned char* from, size_t size)
+{
+    for (size_t at = 0; at < size; at += TERRAIN_BLOCK) {
+        size_t n = size - at < TERRAIN_BLOCK ? size - at : TERRAIN_BLOCK;
+        if (memcmp(to + at, from + at, n) != 0)
+            memcpy(to + at, from + at, n);
+    }
 }
 }
 
@@ -458,9 +471,10 @@ void TakeRunnerSnapshot(Game* game, RunnerSnapshot* s)
     s->trapStates = level->trapStates;
     s->record.assign(level->record, level->record + (level->record ? level->recordLength : 0));
     SDL_Surface* terrain = level->terrainSurface;
-    s->terrain.clear();
-    if (terrain != NULL)
-        CopyBytes(terrain->pixels, (size_t)terrain->pitch * terrain->h, &s->terrain, 0);
+    size_t terrainBytes = terrain != NULL ? (size_t)terrain->pitch * terrain->h : 0;
+    s->terrain.resize(terrainBytes);
+    if (terrainBytes > 0)
+        CopyChangedBlocks(&s->terrain[0], (const unsigned char*)terrain->pixels, terrainBytes);
 
     StatusPanel* panel = game->statusPanel;
     int figures[] = {panel->secondsLeft, panel->numOut, panel->percentIn, panel->currentReleaseRate,
@@ -495,7 +509,7 @@ void RestoreRunnerSnapshot(Game* game, const RunnerSnapshot& s)
         memcpy(level->record, &s.record[0], s.record.size());
     SDL_Surface* terrain = level->terrainSurface;
     if (terrain != NULL && !s.terrain.empty())
-        memcpy(terrain->pixels, &s.terrain[0], s.terrain.size());
+        CopyChangedBlocks((unsigned char*)terrain->pixels, &s.terrain[0], s.terrain.size());
 
     StatusPanel* panel = game->statusPanel;
     int* figures[] = {&panel->secondsLeft, &panel->numOut, &panel->percentIn, &panel->currentReleaseRate,
