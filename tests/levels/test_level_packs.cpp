@@ -348,7 +348,9 @@ TEST_F(LevelPacks_, ASnapshotPutBackPlaysOnAsAFreshLoadDoes) {
         int kept = actions[middle].step - 1;
         bool newKind = false;
         for (size_t a = 0; a < actions.size(); ++a) newKind = newKind || !kindTried[actions[a].action];
-        if (!trapTried) {
+        LevelSource source;
+        std::vector<std::string> errors;
+        if (!trapTried && ParseLevelSource(levels[i].source, &source, &errors) && !source.traps.empty()) {
             int firing = -1;
             RunLevelFile(file, actions, FindTrapFiring, &firing, false);
             if (firing > 1) {
