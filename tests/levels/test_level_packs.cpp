@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <stdint.h>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,10 @@ const int TIMED_LEVELS_PER_PACK = LEVELS_PER_PACK;
 #endif
 const int CLOCK_LEFT_PERCENT = 40;   // of the clock left when the solution wins
 const int CLOCK_LEFT_SECONDS = 45;
+// With this set to a folder, each pack's entry writes <folder>/<pack>.txt:
+// every timed level's trials, won or lost one by one, so that two versions of
+// the trials can be compared level by level with diff.
+const char* const TIMING_DUMP_VARIABLE = "TRUNDLETS_TIMING_DUMP";
 
 struct PackLevel {
     std::string source;   // levels/1player/<pack>/NN_name.lvl.txt
@@ -109,6 +115,13 @@ void Watch(Game* game, int step, void* user) {
     }
 }
 
+// Watch, with the level ended once its outcome is certain: what is checked
+// is whether it is won, and when.
+void WatchUntilCertain(Game* game, int step, void* user) {
+    Watch(game, step, user);
+    StopClockOnceCertain(game, step, 0);
+}
+
 class LevelPacks_ : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(RunnerOpenScreen() && RunnerGame() != NULL); }
@@ -140,7 +153,7 @@ TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
         bool superSpeed = levels[i].code == SUPER_SPEED_CODE;
         if (superSpeed) ++superRuns;
         WinWatch watch = {0, -1, 0, 0, 0};
-        RunResult r = RunLevelFile(levels[i].compiled, actions, Watch, &watch, superSpeed);
+        RunResult r = RunLevelFile(levels[i].compiled, actions, WatchUntilCertain, &watch, superSpeed);
         bool ok = r.loaded && r.won && watch.winStep > 0;
         EXPECT_TRUE(ok) << levels[i].source << (superSpeed ? " (super speed)" : "") << ": " << FormatRunSummary(r);
         EXPECT_EQ(superSpeed ? SUPER_CLOCK_FACTOR * watch.clockBase : watch.clockBase, watch.clockSecond)
@@ -158,7 +171,7 @@ TEST_F(LevelPacks_, DoingNothingLoses) {
     int lost = 0, tried = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         ++tried;
-        RunResult r = RunLevelFile(levels[i].compiled, std::vector<RunnerAction>(), 0, 0,
+        RunResult r = RunLevelFile(levels[i].compiled, std::vector<RunnerAction>(), StopClockOnceCertain, 0,
                                    levels[i].code == SUPER_SPEED_CODE);
         EXPECT_TRUE(r.loaded) << levels[i].compiled;
         EXPECT_FALSE(r.won) << levels[i].source << " is won with no actions: " << FormatRunSummary(r);
@@ -224,11 +237,19 @@ protected:
 struct TimingFigures {
     int early, late, percent; // the delays tried and the share of trials a level must win
     int levels, passed, won, trials;
+    FILE* dump;               // each level's trials, one line a level; null for none
 
     // Plays the trials of one level; false when it wins too few.
     bool Try(const PackLevel& l, const std::vector<RunnerAction>& actions, TimingRandom* random) {
+        std::vector<bool> outcomes;
         int wins = TimingTrialsWon(l.compiled, actions, early, late, TIMING_TRIALS, random,
-                                   l.code == SUPER_SPEED_CODE);
+                                   l.code == SUPER_SPEED_CODE, &outcomes);
+        if (dump) {
+            std::string each;
+            for (size_t i = 0; i < outcomes.size(); ++i) each += outcomes[i] ? '1' : '0';
+            fprintf(dump, "%s %d..+%d won %d of %d: %s\n", l.source.substr(l.source.rfind('/') + 1).c_str(),
+                    early, late, wins, TIMING_TRIALS, each.c_str());
+        }
         bool ok = wins * 100 >= percent * TIMING_TRIALS;
         ++levels;
         passed += ok;
@@ -255,8 +276,14 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         printf("timing %s: NOT YET CHECKED for a person's timing\n", name.c_str());
         return;
     }
-    TimingFigures normal = {TIMING_EARLY, TIMING_LATE, TIMING_PERCENT, 0, 0, 0, 0};
-    TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, TIMING_BEGINNER_PERCENT, 0, 0, 0, 0};
+    FILE* dump = NULL;
+    if (getenv(TIMING_DUMP_VARIABLE) != NULL) {
+        std::string path = std::string(getenv(TIMING_DUMP_VARIABLE)) + "/" + name + ".txt";
+        dump = fopen(path.c_str(), "w");
+        EXPECT_TRUE(dump != NULL) << "cannot write " << path;
+    }
+    TimingFigures normal = {TIMING_EARLY, TIMING_LATE, TIMING_PERCENT, 0, 0, 0, 0, dump};
+    TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, TIMING_BEGINNER_PERCENT, 0, 0, 0, 0, dump};
     std::vector<PackLevel> levels = ShippedLevels();
     for (size_t i = 0; i < levels.size(); ++i) {
         const PackLevel& l = levels[i];
@@ -265,7 +292,7 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         ASSERT_TRUE(ReadReplay(l.solution, &actions)) << l.solution;
         // Room for a person: the solution wins with much of the clock left.
         WinWatch watch = {0, -1, 0, 0, 0};
-        RunResult r = RunLevelFile(l.compiled, actions, Watch, &watch, l.code == SUPER_SPEED_CODE);
+        RunResult r = RunLevelFile(l.compiled, actions, WatchUntilCertain, &watch, l.code == SUPER_SPEED_CODE);
         int clock = RunnerGame()->currentLevel->GetTimeInMinutes() * SECONDS_PER_MINUTE;
         int leftAtWin = watch.timeAtWin;
         EXPECT_TRUE(r.won && leftAtWin * 100 >= CLOCK_LEFT_PERCENT * clock && leftAtWin >= CLOCK_LEFT_SECONDS)
@@ -283,6 +310,7 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         normal.Try(l, actions, &random);
         if (pack < TIMING_BEGINNER_PACKS) beginner.Try(l, actions, &random);
     }
+    if (dump) fclose(dump);
     ASSERT_GT(normal.levels, 0) << "no levels in pack " << name;
     normal.Print(name);
     if (pack < TIMING_BEGINNER_PACKS) beginner.Print(name);
@@ -322,6 +350,108 @@ TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
     int superSteps = usedSuper * (superWatch.clockSecond - 1);
     EXPECT_NEAR(normalSteps, superSteps, superWatch.clockSecond) << "normal " << usedNormal << " s, super " << usedSuper
                                                                  << " s";
+}
+
+// The state after each step of a run from `from` on: the game without the
+// terrain every step, with it on the first steps and every so many.
+struct StepHashes {
+    int from;                       // steps before the first one kept
+    std::vector<uint64_t> hashes;   // per step from from + 1
+};
+
+const int TERRAIN_HASH_STEPS = 64;
+const int TERRAIN_HASH_FIRST = 8;   // steps after `from` hashed with the terrain
+
+void KeepHash(Game* game, int step, void* user) {
+    StepHashes* h = (StepHashes*)user;
+    if (step > h->from)
+        h->hashes.push_back(GameStateHash(game, step <= h->from + TERRAIN_HASH_FIRST || step % TERRAIN_HASH_STEPS == 0));
+}
+
+// The first step after which a trap is firing, or -1.
+void FindTrapFiring(Game* game, int step, void* user) {
+    int* first = (int*)user;
+    const std::vector<int>& traps = game->currentLevel->trapStates;
+    for (size_t i = 0; i < traps.size() && *first < 0; ++i)
+        if (traps[i] != 0) *first = step;
+}
+
+// The timing trials start from kept states: one put back after play went
+// elsewhere (other skills given, terrain dug and blown away, a trap fired,
+// the clock run on) must play on step for step as a fresh load of the level
+// does. Tried on a level for each kind of action the solutions use, and on
+// one whose solution walks trundlets into a trap, kept the step before it
+// first fires.
+TEST_F(LevelPacks_, ASnapshotPutBackPlaysOnAsAFreshLoadDoes) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    std::vector<bool> kindTried(RUNNER_NUKE + 1, false);
+    bool trapTried = false;
+    int tried = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string& file = levels[i].compiled;
+        std::vector<RunnerAction> actions;
+        ASSERT_TRUE(ReadReplay(levels[i].solution, &actions)) << levels[i].solution;
+        if (actions.size() < 2 || levels[i].code == SUPER_SPEED_CODE) continue;
+        size_t middle = actions.size() / 2;
+        int kept = actions[middle].step - 1;
+        bool newKind = false;
+        for (size_t a = 0; a < actions.size(); ++a) newKind = newKind || !kindTried[actions[a].action];
+        LevelSource source;
+        std::vector<std::string> errors;
+        if (!trapTried && ParseLevelSource(levels[i].source, &source, &errors) && !source.traps.empty()) {
+            int firing = -1;
+            RunLevelFile(file, actions, FindTrapFiring, &firing, false);
+            if (firing > 1) {
+                kept = firing - 1;
+                trapTried = newKind = true;
+            }
+        }
+        if (!newKind) continue;
+        for (size_t a = 0; a < actions.size(); ++a) kindTried[actions[a].action] = true;
+        ++tried;
+
+        StepHashes fresh = {kept, std::vector<uint64_t>()};
+        RunResult straight = RunLevelFile(file, actions, KeepHash, &fresh, false);
+        Level* level = RunnerGame()->currentLevel;
+        std::vector<int> freshTools = level->tools, freshTraps = level->trapStates;
+
+        // Elsewhere: the rest of the solution a few steps late, then the nuke;
+        // for a few steps (the trap still firing) or many.
+        std::vector<int> late(actions.size(), 0);
+        for (size_t a = middle; a < actions.size(); ++a) late[a] = 3;
+        std::vector<RunnerAction> elsewhere = ShiftedReplay(actions, late);
+        const int ELSEWHERE_STEPS[] = {3, 400};
+        const int NUKE_AFTER = 300;
+        for (size_t e = 0; e < sizeof ELSEWHERE_STEPS / sizeof ELSEWHERE_STEPS[0]; ++e) {
+            bool loaded = false;
+            Game* game = RunnerStartLevel(file, false, &loaded);
+            ASSERT_TRUE(game != NULL && loaded) << file;
+            size_t next = 0, other = 0;
+            int step = 0;
+            while (step < kept) RunnerPlayStep(game, actions, &next, ++step);
+            RunnerSnapshot snapshot;
+            TakeRunnerSnapshot(game, &snapshot);
+            other = next;
+            for (int s = kept + 1; s <= kept + ELSEWHERE_STEPS[e]; ++s) {
+                if (s == kept + NUKE_AFTER) game->StartNuke();
+                RunnerPlayStep(game, elsewhere, &other, s);
+            }
+            RestoreRunnerSnapshot(game, snapshot);
+            StepHashes again = {kept, std::vector<uint64_t>()};
+            while (!game->IsGameComplete() && step < RUNNER_MAX_STEPS) {
+                RunnerPlayStep(game, actions, &next, ++step);
+                KeepHash(game, step, &again);
+            }
+            std::string where = file + " put back after " + std::to_string(ELSEWHERE_STEPS[e]) + " steps elsewhere";
+            EXPECT_EQ(straight.steps, step) << where;
+            EXPECT_EQ(straight.saved, (int)game->savedCount) << where;
+            EXPECT_TRUE(fresh.hashes == again.hashes) << where << ": the state parts from a fresh load's after step "
+                                                      << kept;
+            EXPECT_TRUE(freshTools == level->tools && freshTraps == level->trapStates) << where;
+        }
+    }
+    EXPECT_TRUE(trapTried) << "no solution walks into a trap";
+    EXPECT_GE(tried, 3);
 }
 
 TEST_F(LevelPacks_, TwoPlayerLevelsHaveTwoHomesWithTheirFlags) {

@@ -2,9 +2,11 @@
 #include "levels/LevelTiming.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "play/Game.h"
 #include "world/Level.h"
+#include "world/Trundlet.h"
 
 TimingRandom::TimingRandom(unsigned long long seed) : state(seed * 2862933555777941757ULL + 3037000493ULL) {}
 
@@ -21,19 +23,123 @@ namespace {
 
 bool EarlierStep(const RunnerAction& a, const RunnerAction& b) { return a.step < b.step; }
 
-// A trial only asks whether the level is won: once enough are home with
-// time on the clock, the clock is stopped so the level ends there, instead
-// of playing on until the last trundlet is home.
-void EndAtTheWin(Game* game, int, void*) {
-    if (game->timeRemaining > 0 && (int)game->savedCount >= game->currentLevel->GetTrundletsToBeSaved())
+// Once enough are home the level is won whatever comes next: saved trundlets
+// stay saved, and the level then ends within the entrance intro, one step
+// and the countdown after a nuke. Nearer the runner's step limit than this,
+// a replay plays on as RunLevelFile would.
+const int END_WITHIN = 300; // steps
+// Counting who could still come home takes a walk over the slots: done every
+// so many steps, it finds a loss only a few steps later.
+const int LOSS_CHECK_STEPS = 32;
+
+enum Outcome { PLAYING = OUTCOME_OPEN, WON = OUTCOME_WON, LOST = OUTCOME_LOST };
+
+// The outcome after a step of a trial, as the runner's trials always ended:
+// with the clock stopped at the win.
+Outcome Settled(Game* game, int step, const std::string& levelFile) {
+    int certain = CertainOutcome(game, step);
+    if (certain != OUTCOME_OPEN) return (Outcome)certain;
+    if ((int)game->savedCount >= game->currentLevel->GetTrundletsToBeSaved() && game->timeRemaining > 0)
         game->timeRemaining = 0;
+    if (step >= RUNNER_MAX_STEPS) {
+        printf("(runner) level \"%s\" had not ended after %d steps: lost\n", levelFile.c_str(), step);
+        return LOST;
+    }
+    return PLAYING;
 }
 
-bool Won(const std::string& levelFile, const std::vector<RunnerAction>& actions, bool superSpeed) {
-    return RunLevelFile(levelFile, actions, EndAtTheWin, 0, superSpeed).won;
+bool SameAction(const RunnerAction& a, const RunnerAction& b) {
+    return a.step == b.step && a.action == b.action && a.slot == b.slot && a.line == b.line;
 }
+
+// The replays of one level played on its one load.
+struct TrialPlay {
+    Game* game;
+    std::string levelFile;
+    const std::vector<std::vector<RunnerAction> >* replays;
+    std::vector<Outcome> outcomes;          // per replay
+    std::vector<RunnerSnapshot>* snapshots; // one per depth of parting
+
+    // Action `k` of replay `r`, or null when it has no more.
+    const RunnerAction* Action(int r, size_t k) const {
+        const std::vector<RunnerAction>& actions = (*replays)[r];
+        return k < actions.size() ? &actions[k] : 0;
+    }
+
+    // Plays the replays of `group` on from `step`. They have the same first
+    // `shared` actions, all played by now, and no other action before `step`.
+    void Play(const std::vector<int>& group, size_t shared, int step, size_t depth) {
+        const RunnerAction* first = Action(group[0], shared);
+        while (first != 0) {
+            bool same = true;
+            for (size_t i = 1; i < group.size() && same; ++i) {
+                const RunnerAction* other = Action(group[i], shared);
+                same = other != 0 && SameAction(*first, *other);
+            }
+            if (!same) break;
+            first = Action(group[0], ++shared);
+        }
+        // The first step on which the group's replays may differ; a group
+        // that is one replay, or replays all alike, plays to its end.
+        int parting = RUNNER_MAX_STEPS + 1;
+        for (size_t i = 0; i < group.size() && group.size() > 1; ++i) {
+            const RunnerAction* a = Action(group[i], shared);
+            if (a != 0 && a->step < parting) parting = a->step;
+        }
+        const std::vector<RunnerAction>& lead = (*replays)[group[0]];
+        size_t next = 0;
+        Outcome outcome = PLAYING;
+        while (outcome == PLAYING && step + 1 < parting) {
+            ++step;
+            RunnerPlayStep(game, lead, &next, step);
+            outcome = Settled(game, step, levelFile);
+        }
+        if (outcome != PLAYING) {
+            for (size_t i = 0; i < group.size(); ++i) outcomes[group[i]] = outcome;
+            return;
+        }
+        // Part the group by its next action, in the order the replays came.
+        std::vector<std::vector<int> > parts;
+        for (size_t i = 0; i < group.size(); ++i) {
+            const RunnerAction* a = Action(group[i], shared);
+            size_t p = 0;
+            for (; p < parts.size(); ++p) {
+                const RunnerAction* b = Action(parts[p][0], shared);
+                if (a == 0 ? b == 0 : b != 0 && SameAction(*a, *b)) break;
+            }
+            if (p == parts.size()) parts.push_back(std::vector<int>());
+            parts[p].push_back(group[i]);
+        }
+        if (snapshots->size() <= depth) snapshots->resize(depth + 1);
+        TakeRunnerSnapshot(game, &(*snapshots)[depth]);
+        for (size_t p = 0; p < parts.size(); ++p) {
+            if (p > 0) RestoreRunnerSnapshot(game, (*snapshots)[depth]);
+            Play(parts[p], shared, step, depth + 1);
+        }
+    }
+};
 
 } // namespace
+
+int CertainOutcome(Game* game, int step) {
+    if (game->IsGameComplete()) return game->WasGameWon() ? OUTCOME_WON : OUTCOME_LOST;
+    int needed = game->currentLevel->GetTrundletsToBeSaved();
+    if ((int)game->savedCount >= needed && game->WasGameWon() && step + END_WITHIN <= RUNNER_MAX_STEPS)
+        return OUTCOME_WON;
+    if (step % LOSS_CHECK_STEPS != 0) return OUTCOME_OPEN;
+    int still = game->currentLevel->GetNumTrundlets() - game->releaseTurns;
+    int possible = (int)game->savedCount + (still > 0 ? still : 0);
+    for (int i = 0; i < Game::SLOT_COUNT && possible < needed; ++i) {
+        int state = game->trundlets[i]->state;
+        if (state != 0 && !(state & STATE_SAVED)) ++possible;
+    }
+    return possible < needed ? OUTCOME_LOST : OUTCOME_OPEN;
+}
+
+void StopClockOnceCertain(Game* game, int step, void*) {
+    if (!game->IsGameComplete() && CertainOutcome(game, step) != OUTCOME_OPEN && game->timeRemaining > 0)
+        game->timeRemaining = 0;
+}
 
 std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions, const std::vector<int>& delays) {
     std::vector<RunnerAction> moved = actions;
@@ -44,16 +150,55 @@ std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions
     return moved;
 }
 
-int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
-                    int trials, TimingRandom* random, bool superSpeed) {
+int ReplaysWon(const std::string& levelFile, const std::vector<std::vector<RunnerAction> >& replays,
+               bool superSpeed, std::vector<bool>* wins) {
+    if (wins) wins->assign(replays.size(), false);
+    if (replays.empty()) return 0;
+    bool loaded = false;
+    Game* game = RunnerStartLevel(levelFile, superSpeed, &loaded);
+    if (game == NULL || !loaded) return 0;
+    TrialPlay play;
+    play.game = game;
+    play.levelFile = levelFile;
+    play.replays = &replays;
+    // Kept from level to level: a snapshot holds megabytes of terrain.
+    static std::vector<RunnerSnapshot> snapshots;
+    play.snapshots = &snapshots;
+    play.outcomes.assign(replays.size(), PLAYING);
+    std::vector<int> all;
+    for (size_t i = 0; i < replays.size(); ++i) all.push_back((int)i);
+    play.Play(all, 0, 0, 0);
     int won = 0;
-    std::vector<int> delays(actions.size(), 0);
-    for (int t = 0; t < trials; ++t) {
-        for (size_t i = 0; i < delays.size(); ++i) delays[i] = random->Between(early, late);
-        if (Won(levelFile, ShiftedReplay(actions, delays), superSpeed)) ++won;
+    for (size_t i = 0; i < replays.size(); ++i) {
+        if (play.outcomes[i] == WON) ++won;
+        if (wins) (*wins)[i] = play.outcomes[i] == WON;
     }
     return won;
 }
+
+std::vector<std::vector<RunnerAction> > TimingTrialReplays(const std::vector<RunnerAction>& actions, int early,
+                                                           int late, int trials, TimingRandom* random) {
+    std::vector<std::vector<RunnerAction> > replays;
+    std::vector<int> delays(actions.size(), 0);
+    for (int t = 0; t < trials; ++t) {
+        for (size_t i = 0; i < delays.size(); ++i) delays[i] = random->Between(early, late);
+        replays.push_back(ShiftedReplay(actions, delays));
+    }
+    return replays;
+}
+
+int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
+                    int trials, TimingRandom* random, bool superSpeed, std::vector<bool>* wins) {
+    return ReplaysWon(levelFile, TimingTrialReplays(actions, early, late, trials, random), superSpeed, wins);
+}
+
+namespace {
+
+bool Won(const std::string& levelFile, const std::vector<RunnerAction>& actions, bool superSpeed) {
+    return ReplaysWon(levelFile, std::vector<std::vector<RunnerAction> >(1, actions), superSpeed) == 1;
+}
+
+} // namespace
 
 bool WinsWithOneMoved(const std::string& levelFile, const std::vector<RunnerAction>& actions, size_t index, int delay,
                       bool superSpeed) {

@@ -37,9 +37,35 @@ struct TimingRandom {
 std::vector<RunnerAction> ShiftedReplay(const std::vector<RunnerAction>& actions, const std::vector<int>& delays);
 
 // Plays `trials` trials of the replay with delays drawn from early..late and
-// returns how many were won.
+// returns how many were won; `wins`, when given, gets each trial's outcome in
+// the order the trials were drawn.
 int TimingTrialsWon(const std::string& levelFile, const std::vector<RunnerAction>& actions, int early, int late,
-                    int trials, TimingRandom* random, bool superSpeed);
+                    int trials, TimingRandom* random, bool superSpeed, std::vector<bool>* wins = 0);
+
+// The replays of those trials, drawn as TimingTrialsWon draws them: trial by
+// trial, a delay for each action in replay order.
+std::vector<std::vector<RunnerAction> > TimingTrialReplays(const std::vector<RunnerAction>& actions, int early,
+                                                           int late, int trials, TimingRandom* random);
+
+// Plays every replay on one load of the level and returns how many were won,
+// each won or lost as RunLevelFile plays it; `wins`, when given, gets each
+// replay's outcome. A replay stops as soon as its outcome is certain, and
+// the steps that replays share (the same actions on the same steps) are
+// played once: the state before they part is kept and put back.
+int ReplaysWon(const std::string& levelFile, const std::vector<std::vector<RunnerAction> >& replays,
+               bool superSpeed, std::vector<bool>* wins = 0);
+
+// What the one-player level being played comes to, whatever happens after
+// `step`: won once enough are home (saved trundlets stay saved, and the level
+// ends soon after), lost once the saved ones, the trundlets in play not yet
+// saved and those still to come are too few together (looked at every few
+// steps), or as the level ended; else open.
+enum { OUTCOME_OPEN, OUTCOME_WON, OUTCOME_LOST };
+int CertainOutcome(Game* game, int step);
+
+// A RunLevelFile hook: once the outcome is certain the clock is stopped, so
+// the level ends a countdown later, won or lost as it would have been.
+void StopClockOnceCertain(Game* game, int step, void* user);
 
 // The random source of the trials of the level with this level code.
 TimingRandom TimingTrialsRandom(int levelCode);

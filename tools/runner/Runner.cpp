@@ -328,24 +328,19 @@ int RunnerMain(int argc, char** argv)
     return result.won ? RUNNER_EXIT_WON : RUNNER_EXIT_LOST;
 }
 
-RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,
-                       RunnerStepHook hook, void* user, bool superSpeed)
+Game* RunnerStartLevel(const std::string& levelPath, bool superSpeed, bool* loaded)
 {
-    RunResult result;
-    result.loaded = false;
-    result.released = result.saved = result.needed = result.steps = result.timeLeft = 0;
-    result.won = false;
-
+    *loaded = false;
     FILE* f = fopen(levelPath.c_str(), "rb");
     if (f == NULL) {
         printf("(runner) cannot open level file \"%s\"\n", levelPath.c_str());
-        return result;
+        return NULL;
     }
     fclose(f);
 
     Game* game = RunnerGame();
     if (game == NULL)
-        return result;
+        return NULL;
 
     // A catalogue of exactly this one file, so that the game's own load
     // path (Game::LoadLevel through LevelLoader::GetLevel) reads it.
@@ -361,40 +356,62 @@ RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAct
     game->LoadLevel(&loader);
     game->Init(StatusPanel::ONE_PLAYER);
 
-    result.needed = game->currentLevel->GetTrundletsToBeSaved();
-    if (game->currentLevel->GetNumTrundlets() <= 0) {
+    if (game->currentLevel->GetNumTrundlets() <= 0)
         printf("(runner) level file \"%s\" did not load, or has no trundlets: lost\n", levelPath.c_str());
-        return result;
+    else
+        *loaded = true;
+    return game;
+}
+
+void RunnerPlayStep(Game* game, const std::vector<RunnerAction>& actions, size_t* next, int step)
+{
+    DataBuffer::NetData local;
+    local.action = DataBuffer::NET_NONE;
+    local.index = DataBuffer::NET_NONE;
+    while (*next < actions.size() && actions[*next].step < step)
+        (*next)++;
+    if (*next < actions.size() && actions[*next].step == step) {
+        const RunnerAction& a = actions[*next];
+        if (a.action == RUNNER_NUKE) {
+            if (!game->StartNuke())
+                printf("(runner) step %d (line %d): the nuke cannot start now\n", step, a.line);
+        } else {
+            int chosen = game->ChooseSkillAction(a.action, a.slot);
+            if (chosen == DataBuffer::NET_NONE) {
+                printf("(runner) step %d (line %d): skill %d cannot be given to slot %d\n", step, a.line,
+                       a.action, a.slot);
+            } else {
+                local.action = (unsigned char)chosen;
+                local.index = (unsigned char)a.slot;
+            }
+        }
+        (*next)++;
     }
+    game->ProcessFrame(&local, NULL);
+}
+
+RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,
+                       RunnerStepHook hook, void* user, bool superSpeed)
+{
+    RunResult result;
+    result.loaded = false;
+    result.released = result.saved = result.needed = result.steps = result.timeLeft = 0;
+    result.won = false;
+
+    bool loaded = false;
+    Game* game = RunnerStartLevel(levelPath, superSpeed, &loaded);
+    if (game == NULL)
+        return result;
+    result.needed = game->currentLevel->GetTrundletsToBeSaved();
+    if (!loaded)
+        return result;
     result.loaded = true;
 
     size_t next = 0;
     int step = 0;
     while (!game->IsGameComplete() && step < RUNNER_MAX_STEPS) {
         step++;
-        DataBuffer::NetData local;
-        local.action = DataBuffer::NET_NONE;
-        local.index = DataBuffer::NET_NONE;
-        while (next < actions.size() && actions[next].step < step)
-            next++;
-        if (next < actions.size() && actions[next].step == step) {
-            const RunnerAction& a = actions[next];
-            if (a.action == RUNNER_NUKE) {
-                if (!game->StartNuke())
-                    printf("(runner) step %d (line %d): the nuke cannot start now\n", step, a.line);
-            } else {
-                int chosen = game->ChooseSkillAction(a.action, a.slot);
-                if (chosen == DataBuffer::NET_NONE) {
-                    printf("(runner) step %d (line %d): skill %d cannot be given to slot %d\n", step, a.line,
-                           a.action, a.slot);
-                } else {
-                    local.action = (unsigned char)chosen;
-                    local.index = (unsigned char)a.slot;
-                }
-            }
-            next++;
-        }
-        game->ProcessFrame(&local, NULL);
+        RunnerPlayStep(game, actions, &next, step);
         if (hook != NULL)
             hook(game, step, user);
     }
@@ -407,6 +424,106 @@ RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAct
     result.timeLeft = game->timeRemaining;
     result.won = game->IsGameComplete() && game->WasGameWon();
     return result;
+}
+
+namespace {
+const size_t TERRAIN_BLOCK = 4096; // bytes compared at a time
+
+// Bytes of a plain object, so that every field it has or is given later
+// is kept; whatever it points to is the same object before and after.
+void CopyBytes(const void* object, size_t size, std::vector<unsigned char>* bytes, size_t at)
+{
+    if (bytes->size() < at + size)
+        bytes->resize(at + size);
+    memcpy(&(*bytes)[at], object, size);
+}
+
+// The terrain between a snapshot and play differs in a few places only:
+// reading both and writing the blocks that differ is quicker than writing all.
+void CopyChangedBlocks(unsigned char* to, const unsigned char* from, size_t size)
+{
+    for (size_t at = 0; at < size; at += TERRAIN_BLOCK) {
+        size_t n = size - at < TERRAIN_BLOCK ? size - at : TERRAIN_BLOCK;
+        if (memcmp(to + at, from + at, n) != 0)
+            memcpy(to + at, from + at, n);
+    }
+}
+}
+
+void TakeRunnerSnapshot(Game* game, RunnerSnapshot* s)
+{
+    CopyBytes(game, sizeof(Game), &s->game, 0);
+    s->positions.resize(2 * Game::SLOT_COUNT);
+    for (int i = 0; i < Game::SLOT_COUNT; i++) {
+        Trundlet* t = game->trundlets[i];
+        CopyBytes(t, sizeof(Trundlet), &s->trundlets, i * sizeof(Trundlet));
+        s->positions[2 * i] = t->position->x;
+        s->positions[2 * i + 1] = t->position->y;
+    }
+
+    Level* level = game->currentLevel;
+    int counters[] = {level->waterFrame, level->oneWayScroll, level->spareCounter1, level->hazardFrame,
+                      level->spareCounter2, level->entranceFrame};
+    s->levelCounters.assign(counters, counters + sizeof(counters) / sizeof(counters[0]));
+    for (size_t i = 0; i < level->animFrames.size(); i++)
+        s->levelCounters.push_back(level->animFrames[i]->frame);
+    s->tools = level->tools;
+    s->trapStates = level->trapStates;
+    s->record.assign(level->record, level->record + (level->record ? level->recordLength : 0));
+    SDL_Surface* terrain = level->terrainSurface;
+    size_t terrainBytes = terrain != NULL ? (size_t)terrain->pitch * terrain->h : 0;
+    s->terrain.resize(terrainBytes);
+    if (terrainBytes > 0)
+        CopyChangedBlocks(&s->terrain[0], (const unsigned char*)terrain->pixels, terrainBytes);
+
+    StatusPanel* panel = game->statusPanel;
+    int figures[] = {panel->secondsLeft, panel->numOut, panel->percentIn, panel->currentReleaseRate,
+                     panel->minReleaseRate, (int)panel->blueArrivals.size()};
+    s->panel.assign(figures, figures + sizeof(figures) / sizeof(figures[0]));
+    s->panel.insert(s->panel.end(), panel->blueArrivals.begin(), panel->blueArrivals.end());
+    s->panel.insert(s->panel.end(), panel->greenArrivals.begin(), panel->greenArrivals.end());
+    s->panelStock = panel->skillCounts;
+}
+
+void RestoreRunnerSnapshot(Game* game, const RunnerSnapshot& s)
+{
+    memcpy((void*)game, &s.game[0], sizeof(Game));
+    for (int i = 0; i < Game::SLOT_COUNT; i++) {
+        Trundlet* t = game->trundlets[i];
+        memcpy((void*)t, &s.trundlets[i * sizeof(Trundlet)], sizeof(Trundlet));
+        t->position->x = s.positions[2 * i];
+        t->position->y = s.positions[2 * i + 1];
+    }
+
+    Level* level = game->currentLevel;
+    int* counters[] = {&level->waterFrame, &level->oneWayScroll, &level->spareCounter1, &level->hazardFrame,
+                       &level->spareCounter2, &level->entranceFrame};
+    size_t n = sizeof(counters) / sizeof(counters[0]);
+    for (size_t i = 0; i < n; i++)
+        *counters[i] = s.levelCounters[i];
+    for (size_t i = 0; i < level->animFrames.size(); i++)
+        level->animFrames[i]->frame = s.levelCounters[n + i];
+    level->tools = s.tools;
+    level->trapStates = s.trapStates;
+    if (!s.record.empty())
+        memcpy(level->record, &s.record[0], s.record.size());
+    SDL_Surface* terrain = level->terrainSurface;
+    if (terrain != NULL && !s.terrain.empty())
+        CopyChangedBlocks((unsigned char*)terrain->pixels, &s.terrain[0], s.terrain.size());
+
+    StatusPanel* panel = game->statusPanel;
+    int* figures[] = {&panel->secondsLeft, &panel->numOut, &panel->percentIn, &panel->currentReleaseRate,
+                      &panel->minReleaseRate};
+    size_t f = sizeof(figures) / sizeof(figures[0]);
+    for (size_t i = 0; i < f; i++)
+        *figures[i] = s.panel[i];
+    size_t blue = (size_t)s.panel[f];
+    panel->blueArrivals.clear();
+    panel->greenArrivals.clear();
+    for (size_t i = f + 1; i < s.panel.size(); i++)
+        (i < f + 1 + blue ? panel->blueArrivals : panel->greenArrivals)
+            .push_back((StatusPanel::GameType)s.panel[i]);
+    panel->skillCounts = s.panelStock;
 }
 
 std::string FormatRunSummary(const RunResult& r)

@@ -59,6 +59,37 @@ bool ReadReplay(const std::string& path, std::vector<RunnerAction>* actions);
 RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAction>& actions,
                        RunnerStepHook hook = 0, void* user = 0, bool superSpeed = false);
 
+// The start of RunLevelFile: the level loaded and Game::Init run. Null when
+// the file cannot be opened; *loaded is false (and said) when the level did
+// not load or has no trundlets to play.
+Game* RunnerStartLevel(const std::string& levelPath, bool superSpeed, bool* loaded);
+
+// One step of RunLevelFile: the action of the replay due at `step` given as
+// the click handling gives it, then Game::ProcessFrame. *next is the first
+// action not yet reached; actions before `step` are passed over.
+void RunnerPlayStep(Game* game, const std::vector<RunnerAction>& actions, size_t* next, int step);
+
+// Everything the steps of a one-player level read or change: the game's own
+// fields, every trundlet, the level's stock, traps, counters, record and
+// terrain surface, and the panel's totals. Put back into the same Game with
+// the same level still loaded, play goes on exactly as it went on from the
+// moment it was taken: trials that share their first steps play them once.
+struct RunnerSnapshot {
+    std::vector<unsigned char> game;      // the Game object, byte for byte
+    std::vector<unsigned char> trundlets; // each slot's Trundlet object, byte for byte
+    std::vector<int> positions;           // each slot's x and y, terrain pixels
+    std::vector<int> levelCounters;       // animation counters and frames, then the entrance frame
+    std::vector<int> tools;               // stock per skill
+    std::vector<int> trapStates;          // per trap
+    std::vector<unsigned char> record;    // the level record as far as the file filled it
+    std::vector<unsigned char> terrain;   // the terrain surface's pixel rows
+    std::vector<int> panel;               // the panel's figures, then its home arrivals
+    std::vector<int>* panelStock;         // the stock the panel shows: the level's, or null
+};
+
+void TakeRunnerSnapshot(Game* game, RunnerSnapshot* snapshot);
+void RestoreRunnerSnapshot(Game* game, const RunnerSnapshot& snapshot);
+
 // "released 20 saved 15 needed 10 steps 2345 time 120 won"
 std::string FormatRunSummary(const RunResult& result);
 
