@@ -209,6 +209,26 @@ TEST_F(LevelPacks_, OtherRoutesWinToo) {
     EXPECT_GT(offered, 0) << "no level offers another route";
 }
 
+// The game places the starting view from the level's camera x and does not
+// keep it inside the level: every level's camera must, with its first
+// entrance in view.
+TEST_F(LevelPacks_, TheViewStartsOnTheEntranceInsideTheLevel) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        bool loaded = false;
+        Game* game = RunnerStartLevel(levels[i].compiled, false, &loaded);
+        ASSERT_TRUE(game != NULL && loaded) << levels[i].compiled;
+        int left = game->statusPanel->viewport.x;               // terrain pixels
+        int width = game->zoom * game->viewWidth;               // terrain pixels
+        int entrance = game->currentLevel->GetEntranceX(0);         // terrain pixels
+        EXPECT_GE(left, 0) << levels[i].source;
+        EXPECT_LE(left + width, game->currentLevel->GetBackgroundWidth()) << levels[i].source;
+        EXPECT_TRUE(entrance >= left && entrance < left + width)
+            << levels[i].source << ": entrance at " << entrance << ", view " << left << ".." << left + width;
+    }
+}
+
 TEST_F(LevelPacks_, CatalogueListsThePacksAndTheSuperSpeedLevel) {
     LevelLoader loader;
     loader.Setup();

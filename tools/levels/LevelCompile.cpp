@@ -11,6 +11,11 @@
 // The file's y counts 8 hidden rows above the visible level.
 const int HIDDEN_ROWS = 8;
 const char* const SOURCE_SUFFIX = ".lvl.txt";
+// The game starts the view with its left edge at the camera x less half the
+// window's view (320 level pixels wide in the 640 layout) plus 16, and does
+// not keep it inside the level; a camera x from these bounds does.
+const int START_VIEW_LEFT_OF_CAMERA = 320 / 2 - 16; // level pixels
+const int START_VIEW_RIGHT_OF_CAMERA = 320 / 2 + 16; // level pixels
 
 namespace {
 
@@ -72,8 +77,11 @@ void LevelSourceToWriter(const LevelSource& source, LevelWriter* out) {
     out->toSave = (unsigned int)source.save;
     out->releaseRate = source.rate;
     out->minutes = source.minutes;
-    out->cameraX = source.camera >= 0 ? source.camera
-                                      : (source.entrances.empty() ? 0 : source.entrances[0].x);
+    // By default the view starts on the first entrance, as near as it can
+    // while showing nothing beyond the level's edges.
+    int camera = source.entrances.empty() ? 0 : source.entrances[0].x;
+    camera = std::max(START_VIEW_LEFT_OF_CAMERA, std::min(SOURCE_LEVEL_WIDTH - START_VIEW_RIGHT_OF_CAMERA, camera));
+    out->cameraX = source.camera >= 0 ? source.camera : camera;
     for (int i = 0; i < SOURCE_SKILLS; ++i) out->tools[i] = (unsigned char)source.skills[i];
     // The theme's palette is the one its archive's textures are drawn for;
     // a source only names the colours it changes.
