@@ -344,7 +344,8 @@ class Course:
         long way: a digger anywhere on the yard's floor, down into a cellar
         whose far end is a step for a builder, then on through a tunnel
         under the bluff (steel in the crust over the tunnel keeps diggers
-        from skipping the step). Both come out on the same ground. The plan
+        from skipping the step). Both come out on the same ground, a ledge
+        below the tunnel's mouth, so that nobody walks back into the cellar. The plan
         takes route ("short" or "long"); the other way's skills are offered
         too, one each (offer)."""
         j = self.jag
@@ -365,6 +366,10 @@ class Course:
         self.flat(t)
         xb = self.x
         self.face(ys - top)
+        # a ledge down from the tunnel's mouth: those that turn further on
+        # cannot walk back into the cellar and be trapped there
+        self.flat(6)
+        self.face(8)
         self.hollows.append("polygon erase %s" % pts([(x0 + 4, y + th + 1), (x0 + n // 2, y + th), (xb + 1, y + th),
                                                       (xb + 1, ys - 1), (xs, ys - 1), (xs, yl - 1),
                                                       (x0 + 4, yl - 1)]))
@@ -684,7 +689,7 @@ def lay(c, start, pieces, target, goals, slot_of=lambda s: s, released=None):
     the slot that lets a held crowd go (the start's own by default)."""
     # rows the course must be between for each piece to fit in the level
     room = {"dig": (40, 112), "mesa": (40, 100), "cliff": (30, 76), "pocket": (30, 136), "bridge": (40, 130),
-            "step": (42, 146), "bluff": (64, 146), "oneway": (64, 120), "pillar": (44, 146), "fork": (44, 96)}
+            "step": (42, 146), "bluff": (64, 146), "oneway": (64, 120), "pillar": (44, 146), "fork": (44, 92)}
     work = [w for w in pieces if w.partition(":")[0] not in ("release",)]
     busy_slots = set()
     for k, word in enumerate(pieces):
@@ -869,20 +874,44 @@ def load_variants(root):
     return generate.load_variants(root)
 
 
+OTHER_WAY = {"fork": "fork-short", "fork-short": "fork"}
+
+
+def draw_level(pack, i, row, rating_of, variants, minutes, other_way=False):
+    """The source text of level i of a pack from its table row. With
+    other_way every fork is planned by the way the solution does not take
+    (the terrain is the same: a fork draws it before choosing its way)."""
+    own, other = generate.PACK_THEMES[pack]
+    pack_index = generate.PACKS.index(pack)
+    (name, start, pieces, n, rate, note) = row[:6]
+    opts = row[6] if len(row) > 6 else {}
+    if other_way:
+        pieces = [OTHER_WAY.get(w.partition(":")[0], w.partition(":")[0]) + w[len(w.partition(":")[0]):]
+                  for w in pieces]
+    spares = opts.get("spares", 2 if pack_index == 0 else 1)
+    theme = opts.get("theme", own if i % 3 != 2 else other)
+    seed = 1000 * pack_index + 37 * i + opts.get("variant", 0) + 7919 * variants.get((pack, i), 0)
+    if start == "split":
+        return build_split(seed, theme, name, opts.get("starts", ("open", "open")), pieces, n, rate,
+                           rating_of(i), note, spares, opts.get("extra", 2), opts.get("y"),
+                           opts.get("ceiling", pack in ("burrow", "quarry")), minutes)
+    return build(seed, theme, name, start, pieces, n, rate,
+                 rating_of(i), note, spares, opts.get("extra", 2), opts.get("mirror", False),
+                 opts.get("y"), opts.get("ceiling", pack in ("burrow", "quarry")), minutes)
+
+
+def level_path(root, pack, i, row):
+    return os.path.join(root, "1player", pack, "%02d_%s.lvl.txt" % (i, generate.slug(row[0])))
+
+
 def write_pack(root, pack, table, rating_of, variants=None, only=None):
     folder = os.path.join(root, "1player", pack)
     os.makedirs(folder, exist_ok=True)
-    own, other = generate.PACK_THEMES[pack]
-    pack_index = generate.PACKS.index(pack)
     variants = variants or {}
     for i, row in enumerate(table):
         if only is not None and i not in only:
             continue
-        (name, start, pieces, n, rate, note) = row[:6]
-        opts = row[6] if len(row) > 6 else {}
-        spares = opts.get("spares", 2 if pack_index == 0 else 1)
-        theme = opts.get("theme", own if i % 3 != 2 else other)
-        path = os.path.join(folder, "%02d_%s.lvl.txt" % (i, generate.slug(name)))
+        path = level_path(root, pack, i, row)
         for old in os.listdir(folder):
             full = os.path.join(folder, old)
             if old.startswith("%02d_" % i) and full != path and (old.endswith(".lvl.txt") or old.endswith(".sol")):
@@ -890,18 +919,9 @@ def write_pack(root, pack, table, rating_of, variants=None, only=None):
                     os.remove(full)
         win = won_at(path)
         minutes = fit_minutes(win) if win else None
-        seed = 1000 * pack_index + 37 * i + opts.get("variant", 0) + 7919 * variants.get((pack, i), 0)
-        if start == "split":
-            text = build_split(seed, theme, name, opts.get("starts", ("open", "open")), pieces, n, rate,
-                               rating_of(i), note, spares, opts.get("extra", 2), opts.get("y"),
-                               opts.get("ceiling", pack in ("burrow", "quarry")), minutes)
-        else:
-            text = build(seed, theme, name, start, pieces, n, rate,
-                         rating_of(i), note, spares, opts.get("extra", 2), opts.get("mirror", False),
-                         opts.get("y"), opts.get("ceiling", pack in ("burrow", "quarry")), minutes)
+        text = draw_level(pack, i, row, rating_of, variants, minutes)
         with open(path, "w") as f:
             f.write(text)
-
 
 PIECE_SKILLS = {"dig": "digger", "bluff": "basher", "mesa": "miner", "step": "builder", "bridge": "builder",
                 "pillar": "climber (all)", "cliff": "floater (all)", "pocket": "bomber", "oneway": "miner",

@@ -1,6 +1,6 @@
 # Solution of "Two paths": step action slot (action 0-7 skill, 8 nuke)
-# source de8ea914506fe31b
-# won at step 2193 with 113 seconds left; narrowest action window 22 steps; trials won 20 and 20 of 20
+# source 6b6f95df760c8222
+# won at step 2196 with 112 seconds left; narrowest action window 22 steps; trials won 20 and 20 of 20
 500 6 0
 1325 7 0
 1416 4 0
