@@ -52,6 +52,9 @@ STEPS_PER_SECOND = 17          # clock seconds (Game's clock base)
 SAFE_FALL = 52                 # rows a trundlet may fall and live (60 kills), with room
 CLOCK_LEFT = 0.4               # share of the clock left when the solution wins
 CLOCK_LEFT_SECONDS = 45
+# Rows under a basher's feet that must be clear of steel: the game refuses
+# a click that gives a basher with steel within 8 rows of its foot test.
+STEEL_DEEP = 11
 
 
 class Course:
@@ -343,18 +346,19 @@ class Course:
         short way: a basher anywhere on the slope or just before it. The
         long way: a digger anywhere on the yard's floor, down into a cellar
         whose far end is a step for a builder, then on through a tunnel
-        under the bluff (steel in the crust over the tunnel keeps diggers
-        from skipping the step). Both come out on the same ground, a ledge
-        below the tunnel's mouth, so that nobody walks back into the cellar. The plan
-        takes route ("short" or "long"); the other way's skills are offered
-        too, one each (offer)."""
+        under the bluff (steel deep in the rock over the tunnel keeps
+        diggers from skipping the step; deep, because a click refuses a
+        basher with steel near its feet). Both come out on the same ground,
+        a ledge below the tunnel's mouth, so that nobody walks back into the
+        cellar. The plan takes route ("short" or "long"); the other way's
+        skills are offered too, one each (offer)."""
         j = self.jag
         self.face(j(8, 11))            # into the yard: too high to walk back up
         x0, y = self.x, self.y
         th = j(7, 9)                   # the crust over the cellar
-        d = j(25, 28)                  # the cellar's depth
+        d = j(30, 32)                  # the cellar's depth
         n = j(80, 110)
-        r = j(14, 20)
+        r = j(14, 18)
         t = j(28, 40)
         yl = y + th + d
         ys = yl - 7                    # the tunnel's floor, up the builder's step
@@ -370,13 +374,14 @@ class Course:
         # cannot walk back into the cellar and be trapped there
         self.flat(6)
         self.face(8)
-        self.hollows.append("polygon erase %s" % pts([(x0 + 4, y + th + 1), (x0 + n // 2, y + th), (xb + 1, y + th),
-                                                      (xb + 1, ys - 1), (xs, ys - 1), (xs, yl - 1),
-                                                      (x0 + 4, yl - 1)]))
-        self.steel(xs - 3, y + 2, xb, y + th - 1)
+        roof = y + STEEL_DEEP + 3      # the tunnel's roof, under the steel
+        self.hollows.append("polygon erase %s" % pts([(x0 + 4, y + th + 1), (x0 + n // 2, y + th), (xs, y + th),
+                                                      (xs, roof), (xb + 1, roof), (xb + 1, ys - 1), (xs, ys - 1),
+                                                      (xs, yl - 1), (x0 + 4, yl - 1)]))
+        self.steel(xs, y + STEEL_DEEP, xb, roof - 1)
         self.busy.append((x0, self.x))
         if route == "short":
-            self.plan(slot, "basher", "right %d walking" % (xs - 6))
+            self.plan(slot, "basher", "right %d walking" % (xs - 1))
             self.offer("digger")
             self.offer("builder")
             self.work += (r + t) * 4
@@ -689,7 +694,7 @@ def lay(c, start, pieces, target, goals, slot_of=lambda s: s, released=None):
     the slot that lets a held crowd go (the start's own by default)."""
     # rows the course must be between for each piece to fit in the level
     room = {"dig": (40, 112), "mesa": (40, 100), "cliff": (30, 76), "pocket": (30, 136), "bridge": (40, 130),
-            "step": (42, 146), "bluff": (64, 146), "oneway": (64, 120), "pillar": (44, 146), "fork": (44, 92)}
+            "step": (42, 146), "bluff": (64, 146), "oneway": (64, 120), "pillar": (44, 146), "fork": (44, 88)}
     work = [w for w in pieces if w.partition(":")[0] not in ("release",)]
     busy_slots = set()
     for k, word in enumerate(pieces):
