@@ -148,9 +148,10 @@ class Level:
 
     # obstacles ------------------------------------------------------------
     def wall(self, slot=0, height=None, thick=None, steel_rim=False):
-        """A wall to bash through. A basher working leftward stops after one
-        stroke (its stroke clears the whole reach it tests), so walls on a
-        leftward course are one stroke thick."""
+        """A wall to bash through. Walls on a leftward course are one stroke
+        thick: they were drawn so when a leftward basher still stopped after
+        one stroke, and are kept so that these levels stay as they are (a
+        leftward basher now bashes on like a rightward one)."""
         h = height or self.rng.randint(14, 30)
         t = thick or (self.rng.randint(5, 6) if self.leftward else self.rng.randint(8, 24))
         self.note("a wall to bash through" + (", steel above the tunnel" if steel_rim else ""))

@@ -13,8 +13,8 @@ many steps (tools/levels/README.md, "Timing for people"):
 
   dig      a floor over a cellar, closed by a wall: a digger anywhere on it
   bluff    a slope up to a bluff: a basher anywhere on the slope tunnels
-           straight through at that height (rightward courses only: a
-           basher working leftward stops after one stroke)
+           straight through at that height (on a mirrored, leftward course
+           too: a leftward basher bashes on like a rightward one)
   mesa     a high shelf with a hollow under it: a miner anywhere on it
   step     a step too high to walk: a staircase from 10 to 24 pixels away
   bridge   a narrow gap over water, fire or a deep pit, far bank higher:
@@ -52,6 +52,9 @@ STEPS_PER_SECOND = 17          # clock seconds (Game's clock base)
 SAFE_FALL = 52                 # rows a trundlet may fall and live (60 kills), with room
 CLOCK_LEFT = 0.4               # share of the clock left when the solution wins
 CLOCK_LEFT_SECONDS = 45
+# Rows under a basher's feet that must be clear of steel: the game refuses
+# a click that gives a basher with steel within 8 rows of its foot test.
+STEEL_DEEP = 11
 
 
 class Course:
@@ -337,6 +340,73 @@ class Course:
         self.losses += 1
         self.work += 130
 
+    def fork(self, slot=0, route="long"):
+        """Two ways past a tall bluff, from a yard the crowd drops into and
+        cannot leave, so that it passes every spot again and again. The
+        short way: a basher anywhere on the slope or just before it. The
+        long way: a digger anywhere on the yard's floor, down into a cellar
+        whose far end is a step for a builder, then on through a tunnel
+        under the bluff (steel deep in the rock over the tunnel keeps
+        diggers from skipping the step; deep, because a click refuses a
+        basher with steel near its feet). Both come out on the same ground,
+        a ledge below the tunnel's mouth, so that nobody walks back into the
+        cellar. The plan takes route ("short" or "long"); the other way's
+        skills are offered too, one each (offer)."""
+        j = self.jag
+        self.face(j(8, 11))            # into the yard: too high to walk back up
+        x0, y = self.x, self.y
+        th = j(7, 9)                   # the crust over the cellar
+        d = j(30, 32)                  # the cellar's depth
+        n = j(80, 110)
+        r = j(14, 18)
+        t = j(28, 40)
+        yl = y + th + d
+        ys = yl - 7                    # the tunnel's floor, up the builder's step
+        self.flat(n)
+        xs = self.x
+        self.slope(r, -r)
+        top = y - r - j(18, 24)
+        self.face(top - self.y)
+        self.flat(t)
+        xb = self.x
+        self.face(ys - top)
+        # a ledge down from the tunnel's mouth: those that turn further on
+        # cannot walk back into the cellar and be trapped there
+        self.flat(6)
+        self.face(8)
+        roof = y + STEEL_DEEP + 3      # the tunnel's roof, under the steel
+        self.hollows.append("polygon erase %s" % pts([(x0 + 4, y + th + 1), (x0 + n // 2, y + th), (xs, y + th),
+                                                      (xs, roof), (xb + 1, roof), (xb + 1, ys - 1), (xs, ys - 1),
+                                                      (xs, yl - 1), (x0 + 4, yl - 1)]))
+        self.steel(xs, y + STEEL_DEEP, xb, roof - 1)
+        self.busy.append((x0, self.x))
+        if route == "short":
+            self.plan(slot, "basher", "right %d walking" % (xs - 1))
+            self.offer("digger")
+            self.offer("builder")
+            self.work += (r + t) * 4
+        else:
+            self.plan(slot, "digger", "right %d walking" % (x0 + n // 4))
+            self.plan(slot, "builder", "right %d below %d walking" % (xs - 16, yl - 2))
+            self.offer("basher")
+            self.work += th * 6 + 180
+        self.flat(30)
+
+    def offer(self, skill, count=1):
+        """Stock for a way the plan does not take."""
+        self.offered = getattr(self, "offered", {})
+        self.offered[skill] = self.offered.get(skill, 0) + count
+
+    def yard_step(self, slot=0):
+        """The builder's lesson: a long flat yard from the entrance's wall to
+        a step, so that the crowd walks to and fro and passes the spot where
+        a staircase works (up to 24 pixels before the step) on every trip."""
+        self.flat(self.jag(100, 120))
+        self.face(-7)
+        self.plan(slot, "builder", "right %d walking" % (self.x - 14))
+        self.flat(24)
+        self.work += 180
+
     def drop(self, d=None):
         """A ledge to walk off, safe to fall."""
         d = d or self.jag(16, 34)
@@ -576,6 +646,8 @@ class Course:
         stock = dict(self.skills)
         for k, v in spares.items():
             stock[k] = stock.get(k, 0) + v
+        for k, v in getattr(self, "offered", {}).items():
+            stock[k] = stock.get(k, 0) + v
         out.append("skills " + " ".join("%s %d" % (s, stock[s]) for s in SKILLS if stock.get(s)))
         out.append("theme %s" % self.theme)
         out.append("entrance-picture %d" % self.rng.randrange(generate.ENTRANCE_PICTURES))
@@ -615,27 +687,22 @@ def pts(points):
 
 # Levels -----------------------------------------------------------------------
 
-def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spares, extra_save=2,
-          mirror=False, base_y=None, ceiling=False, minutes=None):
-    """Lays one course. `pieces` are words: a piece name with its slot after
-    a colon ("dig:0"), "roll", "down", "up", "drop", "release"."""
-    rng = random.Random(seed)
-    y = base_y if base_y is not None else rng.randint(36, 64)
-    c = Course(rng, theme, name, rng.randint(40, 110), y)
-    getattr(c, "start_" + start)()
+def lay(c, start, pieces, target, goals, slot_of=lambda s: s, released=None):
+    """Lays the pieces of a course after its start, with ground between
+    them, heading for x target; goals are the rows the ground heads for in
+    each third. slot_of maps a piece's slot to the trundlet's; released is
+    the slot that lets a held crowd go (the start's own by default)."""
     # rows the course must be between for each piece to fit in the level
     room = {"dig": (40, 112), "mesa": (40, 100), "cliff": (30, 76), "pocket": (30, 136), "bridge": (40, 130),
-            "step": (42, 146), "bluff": (64, 146), "oneway": (64, 120), "pillar": (44, 146)}
-    target = rng.randint(1380, 1490)
-    goals = [rng.randint(100, 140), rng.randint(50, 120), rng.randint(60, 140)]
+            "step": (42, 146), "bluff": (64, 146), "oneway": (64, 120), "pillar": (44, 146), "fork": (44, 88)}
     work = [w for w in pieces if w.partition(":")[0] not in ("release",)]
     busy_slots = set()
     for k, word in enumerate(pieces):
         kind, _, arg = word.partition(":")
-        slot = int(arg) if arg else 0
+        slot = slot_of(int(arg) if arg else 0)
         remaining = max(1, sum(1 for w in work[work.index(word) if word in work else 0:]))
         budget = max(30, (target - c.x - 100 * remaining) // (remaining + 1))
-        if kind != "release":
+        if kind not in ("release", "yard_step"):
             lo, hi = room.get(kind.partition("-")[0], (30, 146))
             if kind == "bluff" and slot in busy_slots:
                 lo = 84
@@ -647,15 +714,17 @@ def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spare
                 c.down(lo - c.y, n=(lo - c.y) + 20)
         if kind == "release":
             if start == "pen":
-                c.release_pen()
+                c.release_pen(*([] if released is None else [released]))
             else:
-                c.release_hold()
+                c.release_hold(*([] if released is None else [released]))
         elif kind == "bridge" or kind.startswith("bridge-"):
             c.bridge(slot, kind.partition("-")[2] or "water")
         elif kind == "oneway":
             c.bluff(slot, oneway=True)
         elif kind == "bluff":
             c.bluff(slot, long=slot in busy_slots)
+        elif kind.startswith("fork"):
+            c.fork(slot, kind.partition("-")[2] or "long")
         elif kind == "dig-trap":
             c.dig(slot, trap=True)
         elif kind == "dig-steel":
@@ -663,6 +732,19 @@ def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spare
         else:
             getattr(c, kind)(slot)
         busy_slots.add(slot)
+
+
+def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spares, extra_save=2,
+          mirror=False, base_y=None, ceiling=False, minutes=None):
+    """Lays one course. `pieces` are words: a piece name with its slot after
+    a colon ("dig:0"), "roll", "down", "up", "drop", "release"."""
+    rng = random.Random(seed)
+    y = base_y if base_y is not None else rng.randint(36, 64)
+    c = Course(rng, theme, name, rng.randint(40, 110), y)
+    getattr(c, "start_" + start)()
+    target = rng.randint(1380, 1490)
+    goals = [rng.randint(100, 140), rng.randint(50, 120), rng.randint(60, 140)]
+    lay(c, start, pieces, target, goals)
     c.filler(max(30, target - c.x - 70), goals[-1])
     c.finish()
     left, right = c.grounds[0][0][0][0], c.grounds[-1][0][-1][0]
@@ -703,6 +785,81 @@ def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spare
     return c.text(trundlets, save, rate, minutes, rating, spares, note)
 
 
+def build_split(seed, theme, name, starts, pieces, trundlets, rate, rating, note, spares, extra_save=2,
+                base_y=None, ceiling=False, minutes=None):
+    """A split crowd: two entrances take turns, so the crowd comes down in
+    two halves, each on a course of its own that needs its own work, and
+    the save count needs both. The first half (the even slots) runs
+    rightward from the left end to an exit near the middle, the second half
+    (the odd slots) leftward from the right end to its own exit; `pieces`
+    lists the first half's words, "|", then the second's, with slots
+    counted within the half (0 its first trundlet, 1 its second ...)."""
+    rng = random.Random(seed)
+    cut = pieces.index("|")
+    halves = []
+    for h, (start, words) in enumerate(((starts[0], pieces[:cut]), (starts[1], pieces[cut + 1:]))):
+        y = base_y if base_y is not None else rng.randint(40, 64)
+        c = Course(rng, theme, name, rng.randint(40, 80), y)
+
+        def slot_of(s, h=h):
+            return 2 * s + h
+        if start == "hold":
+            c.start_hold(holder=slot_of(1))
+        elif start == "pen":
+            c.start_pen(leader=slot_of(0), opener=slot_of(1))
+        else:
+            c.start_open()
+        target = rng.randint(660, 700)
+        goals = [rng.randint(90, 130), rng.randint(60, 110), rng.randint(60, 120)]
+        lay(c, start, words, target, goals, slot_of, slot_of(1))
+        c.filler(max(30, target - c.x - 70), goals[-1])
+        c.finish()
+        halves.append(c)
+    a, b = halves
+    b.mirror()
+    a.grounds += b.grounds
+    a.shapes += b.shapes
+    a.hollows += b.hollows
+    a.objects += b.objects + ["exit %d %d" % b.exit]
+    a.plans += b.plans
+    for k, v in b.skills.items():
+        a.skills[k] = a.skills.get(k, 0) + v
+    for k, v in getattr(b, "offered", {}).items():
+        a.offer(k, v)
+    a.entrances += b.entrances
+    a.losses += b.losses
+    a.walk = max(a.walk, b.walk)
+    a.work += b.work
+    a.busy += b.busy
+    c = a
+    left = c.grounds[0][0][0][0]
+    right = max(o[-1][0] for o, _ in c.grounds)
+    mid_a = max(o[-1][0] for o, _ in a.grounds[:len(a.grounds) - len(b.grounds)])
+    mid_b = min(o[0][0] for o, _ in b.grounds)
+    if left > 30:
+        c.scenery(-10, left - 1, min(150, a.surface[0][1] + 20))
+    if right < WIDTH - 30:
+        c.scenery(right + 1, WIDTH + 10, min(150, b.entrances[0][1] + 40))
+    if mid_b - mid_a > 8:
+        c.scenery(mid_a + 1, mid_b - 1, min(150, max(c.exit[1], b.exit[1]) + 10), cave_ok=False)
+    if ceiling:
+        c.cave_ceiling()
+    else:
+        c.sky_rocks(rng.randint(2, 5))
+    c.decorate(rng.randint(2, 5))
+    if spares is None or isinstance(spares, int):
+        per = 1 if spares is None else spares
+        spares = dict((k, per) for k in c.skills)
+    save = max(1, trundlets - c.losses - extra_save)
+    # neither half alone reaches the save count
+    assert save > (trundlets + 1) // 2, (name, save, trundlets)
+    gap = 60 - rate * 60 // 105
+    est = 60 + trundlets * gap + c.walk + c.work
+    if minutes is None:
+        minutes = max(6, int(math.ceil(est / STEPS_PER_SECOND / 60.0 / (1 - CLOCK_LEFT))) + 2)
+    return c.text(trundlets, save, rate, minutes, rating, spares, note)
+
+
 def fit_minutes(win_step):
     seconds = win_step / float(STEPS_PER_SECOND)
     need = max(seconds / (1 - CLOCK_LEFT), seconds + CLOCK_LEFT_SECONDS)
@@ -722,20 +879,44 @@ def load_variants(root):
     return generate.load_variants(root)
 
 
+OTHER_WAY = {"fork": "fork-short", "fork-short": "fork"}
+
+
+def draw_level(pack, i, row, rating_of, variants, minutes, other_way=False):
+    """The source text of level i of a pack from its table row. With
+    other_way every fork is planned by the way the solution does not take
+    (the terrain is the same: a fork draws it before choosing its way)."""
+    own, other = generate.PACK_THEMES[pack]
+    pack_index = generate.PACKS.index(pack)
+    (name, start, pieces, n, rate, note) = row[:6]
+    opts = row[6] if len(row) > 6 else {}
+    if other_way:
+        pieces = [OTHER_WAY.get(w.partition(":")[0], w.partition(":")[0]) + w[len(w.partition(":")[0]):]
+                  for w in pieces]
+    spares = opts.get("spares", 2 if pack_index == 0 else 1)
+    theme = opts.get("theme", own if i % 3 != 2 else other)
+    seed = 1000 * pack_index + 37 * i + opts.get("variant", 0) + 7919 * variants.get((pack, i), 0)
+    if start == "split":
+        return build_split(seed, theme, name, opts.get("starts", ("open", "open")), pieces, n, rate,
+                           rating_of(i), note, spares, opts.get("extra", 2), opts.get("y"),
+                           opts.get("ceiling", pack in ("burrow", "quarry")), minutes)
+    return build(seed, theme, name, start, pieces, n, rate,
+                 rating_of(i), note, spares, opts.get("extra", 2), opts.get("mirror", False),
+                 opts.get("y"), opts.get("ceiling", pack in ("burrow", "quarry")), minutes)
+
+
+def level_path(root, pack, i, row):
+    return os.path.join(root, "1player", pack, "%02d_%s.lvl.txt" % (i, generate.slug(row[0])))
+
+
 def write_pack(root, pack, table, rating_of, variants=None, only=None):
     folder = os.path.join(root, "1player", pack)
     os.makedirs(folder, exist_ok=True)
-    own, other = generate.PACK_THEMES[pack]
-    pack_index = generate.PACKS.index(pack)
     variants = variants or {}
     for i, row in enumerate(table):
         if only is not None and i not in only:
             continue
-        (name, start, pieces, n, rate, note) = row[:6]
-        opts = row[6] if len(row) > 6 else {}
-        spares = opts.get("spares", 2 if pack_index == 0 else 1)
-        theme = opts.get("theme", own if i % 3 != 2 else other)
-        path = os.path.join(folder, "%02d_%s.lvl.txt" % (i, generate.slug(name)))
+        path = level_path(root, pack, i, row)
         for old in os.listdir(folder):
             full = os.path.join(folder, old)
             if old.startswith("%02d_" % i) and full != path and (old.endswith(".lvl.txt") or old.endswith(".sol")):
@@ -743,20 +924,24 @@ def write_pack(root, pack, table, rating_of, variants=None, only=None):
                     os.remove(full)
         win = won_at(path)
         minutes = fit_minutes(win) if win else None
-        seed = 1000 * pack_index + 37 * i + opts.get("variant", 0) + 7919 * variants.get((pack, i), 0)
-        text = build(seed, theme, name, start, pieces, n, rate,
-                     rating_of(i), note, spares, opts.get("extra", 2), opts.get("mirror", False),
-                     opts.get("y"), opts.get("ceiling", pack in ("burrow", "quarry")), minutes)
+        text = draw_level(pack, i, row, rating_of, variants, minutes)
         with open(path, "w") as f:
             f.write(text)
 
-
 PIECE_SKILLS = {"dig": "digger", "bluff": "basher", "mesa": "miner", "step": "builder", "bridge": "builder",
-                "pillar": "climber (all)", "cliff": "floater (all)", "pocket": "bomber", "oneway": "miner"}
-START_SKILLS = {"open": [], "hold": ["blocker", "bomber"], "pen": ["climber", "digger"], "turn": ["blocker"]}
+                "pillar": "climber (all)", "cliff": "floater (all)", "pocket": "bomber", "oneway": "miner",
+                "yard_step": "builder"}
+START_SKILLS = {"open": [], "hold": ["blocker", "bomber"], "pen": ["climber", "digger"], "turn": ["blocker"],
+                "split": []}
+# the two ways of a fork: the skills of the plan's way; the other way's are offered
+FORK_SKILLS = {"fork": ["digger", "builder"], "fork-short": ["basher"]}
+FORK_WORDS = {"fork": "fork (two routes: dig and build, or bash)",
+              "fork-short": "fork (two routes: bash, or dig and build)"}
 START_WORDS = {"open": "the crowd follows the worker", "hold": "held crowd: a blocker holds it, a bomber frees it",
                "pen": "held crowd: a pit with a thin floor, a climber leads, a digger lets them out",
-               "turn": "the entrance faces a pool: a blocker turns the crowd"}
+               "turn": "the entrance faces a pool: a blocker turns the crowd",
+               "split": "split crowd: two entrances take turns, each half has its own course and exit, and the "
+                        "save count needs both"}
 
 
 def write_table(root, pack, table, rating_of):
@@ -771,20 +956,32 @@ def write_table(root, pack, table, rating_of):
     held = 0
     for i, row in enumerate(table):
         name, start, pieces, n, rate, note = row[:6]
-        skills = list(START_SKILLS[start])
+        opts = row[6] if len(row) > 6 else {}
+        starts = opts.get("starts", ("open", "open")) if start == "split" else (start,)
+        skills = []
+        for st in starts:
+            skills += [k for k in START_SKILLS[st] if k not in skills]
         course = []
         for w in pieces:
             kind = w.partition(":")[0]
             if kind == "release":
                 continue
+            if kind == "|":
+                course.append("|")
+                continue
             base = kind.partition("-")[0]
-            course.append(kind)
-            skill = PIECE_SKILLS[base]
-            if skill not in skills:
-                skills.append(skill)
-        held += start in ("hold", "pen")
+            course.append(FORK_WORDS[kind] if base == "fork" else kind)
+            for skill in FORK_SKILLS[kind] if base == "fork" else [PIECE_SKILLS[base]]:
+                if skill not in skills:
+                    skills.append(skill)
+        held += any(st in ("hold", "pen") for st in starts)
+        words = START_WORDS[start]
+        if start == "split":
+            words += "; " + ", ".join("%s half: %s" % (which, START_WORDS[st].partition(":")[0])
+                                      for which, st in zip(("first", "second"), starts))
         lines.append("| %d | %s | %s | %s | %s | %s | %s |" % (
-            i + 1, name, rating_of(i), START_WORDS[start], ", ".join(course) or "-", ", ".join(skills), note))
+            i + 1, name, rating_of(i), words, ", ".join(course).replace(", |, ", "; second half: ") or "-",
+            ", ".join(skills), note))
     lines += ["", "Levels with a held crowd: %d of %d." % (held, len(table)), ""]
     with open(os.path.join(root, "1player", pack, "README.md"), "w") as f:
         f.write("\n".join(lines))

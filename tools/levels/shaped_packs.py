@@ -3,15 +3,18 @@
 (name, start, pieces, trundlets, release rate, design note[, options])
 
 Pieces are shaped.py's, with the slot of the trundlet that does the work
-after a colon. Options: mirror (the course runs leftward; no bashers
-there), spares (per skill, or a dict), extra (how many may be lost beyond
+after a colon. Options: mirror (the course runs leftward; bashers work
+there as on a rightward course), spares (per skill, or a dict), extra (how many may be lost beyond
 those the plan uses up), variant (another draw of the same recipe), theme.
 """
 
 MEADOW = [
     ("Diggers go down", "open", ["dig:0"], 6, 50, "Digger: one hole through the floor over the cellar."),
     ("Bashers go through", "open", ["bluff:0"], 6, 50, "Basher: up the slope, then straight through the bluff."),
-    ("Builders go up", "open", ["step:0"], 6, 50, "Builder: a staircase up a step too high to walk."),
+    ("Builders go up", "open", ["yard_step:0"], 6, 20,
+     "Builder: a staircase up a step too high to walk. The crowd walks to and fro in the yard between the "
+     "entrance's wall and the step, slowly released, so the spot where a staircase works comes round again and "
+     "again; spare builders.", {"spares": 3}),
     ("Miners slope down", "open", ["mesa:0"], 6, 50, "Miner: a sloping tunnel down through the shelf."),
     ("Climbers scale rocks", "open", ["pillar"], 6, 45, "Climber: every one of them climbs the rock."),
     ("Floaters drift down", "open", ["cliff"], 6, 45, "Floater: every one of them floats down the cliff."),
@@ -109,13 +112,21 @@ THICKET = [
      "Held crowd: the leader bridges, then blows open the hollow it falls in."),
     ("Rotten stump", "open", ["oneway:0", "step:0", "dig:0"], 15, 50, "Mine under arrows, build, dig."),
     ("Owl's roost", "open", ["cliff", "mesa:0", "bluff:0"], 14, 45, "Float, mine, bash."),
-    ("Twisted roots", "open", ["dig:0", "mesa:0", "step:0", "bluff:0"], 16, 50, "Four jobs."),
+    ("Two paths", "open", ["mesa:0", "fork:0"], 16, 50,
+     "Two routes: mine down, then past the bluff either by digging into the cellar and building up its step, or "
+     "by the one basher in stock straight through; the solution digs and builds."),
     ("Thorn wall", "pen", ["bridge:0", "oneway:0", "release"], 16, 45, "Held crowd: bridge, then mine under the arrows."),
-    ("Dense", "turn", ["dig:1", "mesa:1"], 16, 45, "Turn them; down twice."),
+    ("Parted ways", "split", ["dig:0", "step:0", "|", "bluff:0", "mesa:0"], 16, 45,
+     "Split crowd: two entrances, two courses; dig and build for the first half, bash leftward and mine for the "
+     "second. Neither half alone is enough."),
     ("Dry stream", "hold", ["bridge-fire:0", "step:0", "bluff:0", "release"], 16, 45, "Held crowd: three jobs."),
-    ("Glade", "open", ["mesa:0", "pocket:1"], 16, 45, "Mine down, then a hollow for a bomber."),
+    ("Short cut", "open", ["fork-short:0", "dig:0"], 16, 45,
+     "Two routes, leftward: bash straight through the bluff, or dig into the cellar and build up its step; the "
+     "solution bashes. Then a floor to dig.", {"mirror": True}),
     ("Woodland steel", "open", ["dig-steel:0", "bluff:0", "dig-steel:0"], 16, 50, "Steel ends, a bluff between."),
-    ("Long thicket", "pen", ["bridge:0", "dig:0", "bluff:0", "release"], 16, 45, "Held crowd: three jobs, then out."),
+    ("Two thickets", "split", ["bridge:0", "release", "|", "oneway:0", "bluff:0"], 16, 45,
+     "Split crowd: the first half is held by a blocker while its leader bridges the stream; the second half "
+     "goes leftward under the arrows and through a bluff. Both halves are needed.", {"starts": ("hold", "open")}),
     ("Last light", "open", ["pillar", "dig:0", "step:0", "bluff:0"], 16, 45, "Climb, dig, build, bash."),
     ("Thicket's end", "hold", ["bridge:0", "oneway:0", "bridge-fire:0", "release"], 17, 45, "The pack's last test."),
 ]
@@ -144,14 +155,21 @@ QUARRY = [
     ("Spoil and steel", "open", ["bluff:0", "dig-steel:0", "oneway:0"], 18, 50, "Bash, dig, mine."),
     ("Two faces", "open", ["pillar", "bluff:0", "dig:0"], 16, 45, "Climb, bash, dig."),
     ("Sluice", "hold", ["bridge:0", "bridge-fire:0", "mesa:0", "release"], 18, 45, "Held crowd: water, fire, a shelf."),
-    ("Quarry master", "open", ["dig-trap:0", "step:0", "mesa:0", "bluff:0"], 18, 50, "Four jobs, a trap among them."),
+    ("Over or under", "open", ["dig:0", "fork:0", "bluff:0"], 18, 50,
+     "Two routes: after a floor to dig, a tall bluff: bash through it with the one basher offered for it, or dig "
+     "into the cellar and build up its step; the solution digs and builds, then bashes the last bluff."),
     ("Chain of blasts", "open", ["pocket:0", "dig:1", "bluff:1"], 18, 45, "Blow the hollow, dig, bash."),
-    ("Drainage", "pen", ["bridge:0", "oneway:0", "dig:0", "release"], 18, 45, "Held crowd: bridge, mine, dig."),
+    ("Both faces", "split", ["mesa:0", "dig-steel:0", "|", "bluff:0", "step:0"], 18, 45,
+     "Split crowd: two entrances, two faces of the quarry; mine and dig for the first half, bash leftward and "
+     "build for the second. Neither half alone is enough."),
     ("Overburden", "turn", ["dig:1", "mesa:1", "dig-trap:1"], 18, 45, "Turn them; three floors down."),
-    ("Winding gear", "hold", ["step:0", "bridge:0", "step:0", "release"], 18, 45, "Held crowd: up, over, up."),
+    ("Blast or dig", "open", ["dig:0", "fork-short:0", "mesa:0"], 18, 45,
+     "Two routes, leftward: after a floor, bash through the bluff or dig down and build up the cellar's step; the "
+     "solution bashes, then mines.", {"mirror": True}),
     ("Night shift", "open", ["cliff", "bluff:0", "dig-steel:0", "mesa:0"], 17, 45, "Float, bash, dig, mine."),
-    ("Shot firer", "pen", ["bridge-fire:0", "bluff:0", "dig:0", "release"], 19, 45,
-     "Held crowd: bridge the fire, bash, dig; then the pit is opened."),
+    ("Split shift", "split", ["step:0", "bluff:0", "|", "bridge:0", "release", "dig:0"], 19, 45,
+     "Split crowd: the first half builds and bashes its way; the second is held by a blocker while its leader "
+     "bridges, then freed, and digs on leftward. Both halves are needed.", {"starts": ("open", "hold")}),
     ("Working face", "open", ["step:0", "oneway:0", "dig:0", "bluff:0"], 19, 50, "Four jobs."),
     ("Quarry's end", "hold", ["bridge:0", "bridge:0", "mesa:0", "bluff:0", "release"], 20, 45, "The pack's last test."),
 ]
@@ -178,13 +196,21 @@ HARBOUR = [
     ("Foghorn", "open", ["cliff", "bluff:0", "dig-steel:0"], 18, 45, "Float, bash, dig."),
     ("Warehouse", "pen", ["bridge:0", "dig:0", "oneway:0", "release"], 20, 45, "Held crowd: bridge, dig, mine."),
     ("Capstan", "open", ["step:0", "step:0", "step:0", "bluff:0"], 20, 50, "Up, up, up, through."),
-    ("Salt flats", "turn", ["dig:1", "mesa:1", "dig-steel:1"], 20, 45, "Turn them; three floors."),
+    ("Two channels", "open", ["bridge:0", "fork:0", "bluff:0"], 20, 50,
+     "Two routes: bridge the channel, then past the sea wall either by digging into the cellar and building up its "
+     "step, or by the basher straight through; the solution digs and builds, then bashes the last bluff."),
     ("Press gang", "hold", ["bridge-fire:0", "bridge:0", "bluff:0", "release"], 20, 45, "Held crowd: fire, water, bluff."),
-    ("Shipwright", "open", ["pocket:0", "dig:1", "mesa:1", "bluff:1"], 20, 45, "Blow, dig, mine, bash."),
+    ("East and west quays", "split", ["bridge:0", "release", "|", "dig:0", "bluff:0"], 20, 45,
+     "Split crowd: the first half waits in a pit while its climber bridges the water and a digger lets it out; the "
+     "second half digs and bashes leftward to its own exit. Both halves are needed.", {"starts": ("pen", "open")}),
     ("Harbour master", "pen", ["bridge:0", "bridge:0", "mesa:0", "release"], 20, 45, "Held crowd: two channels, a shelf."),
-    ("Lock gates", "open", ["oneway:0", "dig-trap:0", "bluff:0", "mesa:0"], 20, 50, "Four jobs, a trap among them."),
+    ("Harbour short cut", "open", ["mesa:0", "fork-short:0", "dig-steel:0"], 20, 45,
+     "Two routes, leftward: mine down, then bash through the sea wall or dig and build through its cellar; the "
+     "solution bashes; a steel-ended floor last.", {"mirror": True}),
     ("High tide", "hold", ["bridge:0", "step:0", "bridge:0", "bluff:0", "release"], 20, 45, "Held crowd: four jobs."),
-    ("Smugglers' cove", "open", ["cliff", "dig:0", "oneway:0", "dig:0"], 19, 45, "Float, dig, mine, dig."),
+    ("Both piers", "split", ["bridge:0", "release", "dig:0", "|", "bluff:0", "release", "step:0"], 20, 45,
+     "Split crowd, both halves held: each blocker holds its half while the leader works (a bridge on one pier, a "
+     "leftward bash on the other); both are freed and go on. Both halves are needed.", {"starts": ("hold", "hold")}),
     ("Dredger", "pen", ["bridge-fire:0", "bridge:0", "dig:0", "bluff:0", "release"], 20, 45, "Held crowd: four jobs."),
     ("Harbour's end", "hold", ["bridge:0", "bridge:0", "oneway:0", "bluff:0", "release"], 20, 45, "The pack's last test."),
 ]

@@ -126,8 +126,9 @@ class Half:
                               top + 2, self.rng.randint(5, 8), 3))
 
     def wall(self, order, h=None, steel=False):
-        """A wall one basher stroke thick (a basher working leftwards stops
-        after one stroke), with a boulder on its top."""
+        """A wall one basher stroke thick, with a boulder on its top (drawn
+        so when a leftward basher stopped after one stroke; it now bashes on
+        either way, and the walls are kept as the levels were made)."""
         h = h or self.rng.randint(16, 26)
         self.flat(self.rng.randint(20, 40))
         x, f = self.x, self.floor
