@@ -116,7 +116,7 @@ def kinds_of(row):
     kinds = [w.partition(":")[0] for w in pieces]
     leftward = opts.get("mirror", False) or start in ("turn", "wrongway")
     return {"split": any(k in SPLIT_PIECES for k in kinds),
-            "routes": any(k.partition("-")[0] == "fork" for k in kinds),
+            "routes": any(k.partition("-")[0] == "mound" for k in kinds),
             "wrongway": start in ("turn", "wrongway"),
             "leftward bash": leftward and any(k in ("bluff", "vault", "perch") for k in kinds),
             "own terrain": any(k.partition("-")[0] in NEW_PIECES for k in kinds)}
@@ -137,7 +137,7 @@ def write_table_counted(root, pack, table, rating_of):
     text = open(path).read().rstrip("\n")
     text += ("\nSplit crowds (two entrances, both halves needed): %(split)d; two ways on: %(routes)d; starts facing "
              "the wrong way: %(wrongway)d; bashers facing left: %(leftward bash)d; the later packs' own terrain "
-             "(loft, perch, fork, ice bridge, gallery, vault): %(own terrain)d.\n" % counts)
+             "(loft, perch, mound, ice bridge, gallery, vault): %(own terrain)d.\n" % counts)
     with open(path, "w") as f:
         f.write(text)
 
@@ -152,9 +152,9 @@ shaped.write_table = write_table_counted
 #              lets that half down, and the save count needs both halves
 #   perch      the same half on a ledge that rises to a bluff: a basher from
 #              the slope tunnels out and the half drops onto the course
-#   fork       two ways on: a thin floor over a tunnel (dig down) or a mound
+#   mound      two ways on: a thin floor over a tunnel (dig down) or a mound
 #              with a step (build up); the plan takes one, the stock holds
-#              both ("fork" digs, "fork-up" builds), and the source keeps
+#              both ("mound" digs, "mound-up" builds), and the source keeps
 #              the other way as an "other route" comment
 #   icebridge  a wide channel under an arch of ice (of stone outside the
 #              cold themes) broken near its far end: a staircase across
@@ -168,7 +168,7 @@ shaped.write_table = write_table_counted
 # even slots are the course's own half (the hold's blocker and the pit's
 # opener are slot 2 there), the odd ones the other half.
 
-NEW_PIECES = ("loft", "perch", "fork", "icebridge", "gallery", "vault")
+NEW_PIECES = ("loft", "perch", "mound", "icebridge", "gallery", "vault")
 SPLIT_PIECES = ("loft", "perch")
 
 
@@ -305,7 +305,7 @@ class LateCourse(Course):
         self.split_job(slot, "basher", "right %d walking" % (xs + 2))
         self.work += (r + t) * 4
 
-    def fork(self, slot=0, up=False):
+    def mound(self, slot=0, up=False):
         """A thin floor over a tunnel that runs on under a mound: dig down,
         or build up the mound's step and drop off its far side."""
         self.room(40, 108)
@@ -406,7 +406,7 @@ class LateCourse(Course):
         self.busy.append((x0 - 50, xr))
 
 
-setattr(LateCourse, "fork-up", lambda self, slot=0: self.fork(slot, up=True))
+setattr(LateCourse, "mound-up", lambda self, slot=0: self.mound(slot, up=True))
 _first_build = shaped.build
 
 
@@ -437,5 +437,5 @@ shaped.build = build
 shaped.START_SKILLS["wrongway"] = ["blocker"]
 shaped.START_WORDS["wrongway"] = "the crowd sets off the wrong way, towards a pool: a blocker turns it"
 shaped.PIECE_SKILLS.update({"loft": "digger (second half)", "perch": "basher (second half)",
-                            "fork": "digger or builder", "icebridge": "builder", "gallery": "digger",
+                            "mound": "digger or builder", "icebridge": "builder", "gallery": "digger",
                             "vault": "basher"})
