@@ -45,6 +45,11 @@ TURNED = {7, 9}
 # the other half), "two" one entrance per side with a ridge between the
 # halves, "pen" a single entrance between two walls that each side opens
 # towards its own home.
+# The ramp up to a wall (level pixels): long enough for a person's reaction,
+# gentle enough to walk up.
+WALL_RAMP_RUN = 24
+WALL_RAMP_RISE = 18
+
 LEVELS = [
     ("Head to head", "soil", "one", "home", ["hill", "wall"], 65),
     ("Crossroads", "forest", "two", "home", ["dig", "hill"], 70),
@@ -126,11 +131,17 @@ class Half:
                               top + 2, self.rng.randint(5, 8), 3))
 
     def wall(self, order, h=None, steel=False):
-        """A wall one basher stroke thick, with a boulder on its top (drawn
-        so when a leftward basher stopped after one stroke; it now bashes on
-        either way, and the walls are kept as the levels were made)."""
+        """A wall one basher stroke thick, with a boulder on its top. A
+        basher stops at once with nothing ahead of it, so the walker's few
+        steps between seeing the wall and turning back from it are too few
+        for a person: a ramp leads up to the wall, and a basher given
+        anywhere on it tunnels through the ramp into the wall. (A steel wall
+        is not bashed, and keeps its flat approach.)"""
         h = h or self.rng.randint(16, 26)
         self.flat(self.rng.randint(20, 40))
+        ramp, below = self.x, self.floor
+        if not steel:
+            self.point(self.x + WALL_RAMP_RUN, self.floor - WALL_RAMP_RISE)
         x, f = self.x, self.floor
         self.over.append(("polygon", ("texture", self.rock_tex, "shade", SHADE_B),
                           [(x, f - h), (x + 4, f - h - 1), (x + 4, f - 1), (x, f - 1)]))
@@ -141,9 +152,12 @@ class Half:
             self.objects.append(("steel", x - 2, top, x + 6, f - 20))
         else:
             self.over.append(("ellipse", ("texture", TEX_PEBBLES, "shade", SHADE_B), x + 2, f - h - 3, 6, 4))
-        self.plans.append((order, "basher", x - 4, "walking"))
-        self.no_roof.append((x - 30, x + 30))
+        self.plans.append((order, "basher", x - 4 if steel else ramp + WALL_RAMP_RUN // 2, "walking"))
+        self.no_roof.append((min(ramp, x - 30), x + 30))
+        # down again beyond the wall, so the course goes on as it did
         self.point(x + 5, f)
+        if not steel:
+            self.point(x + 5 + WALL_RAMP_RISE // 2, below)
 
     def step(self, order, h=None):
         """A ledge too high to walk up: build a staircase."""
