@@ -181,10 +181,18 @@ static const char* const PICTURE_CATEGORIES[6] = {"exit", "entrance", "trap", "h
 
 void FuzzWritePictures(const std::vector<unsigned char>& picture)
 {
-    for (int i = 0; i < 6; i++) {
-        WriterWriteFile(TgoWriter::Path("data/standard_graphical_objects/", PICTURE_CATEGORIES[i], 0), picture);
-        WriterWriteFile(TgoWriter::Path("data/custom_graphical_objects/", PICTURE_CATEGORIES[i], 0), picture);
-    }
+    // Written once, and linked under the other names where the file system
+    // allows: a third of the system calls of writing each.
+    std::string first = TgoWriter::Path("data/standard_graphical_objects/", PICTURE_CATEGORIES[0], 0);
+    WriterWriteFile(first, picture);
+    for (int i = 0; i < 6; i++)
+        for (int folder = 0; folder < 2; folder++) {
+            std::string path = TgoWriter::Path(folder == 0 ? "data/standard_graphical_objects/"
+                                                           : "data/custom_graphical_objects/",
+                                               PICTURE_CATEGORIES[i], 0);
+            if (path != first && link(first.c_str(), path.c_str()) != 0)
+                WriterWriteFile(path, picture);
+        }
 }
 
 void FuzzRemovePictures()
