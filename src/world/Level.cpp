@@ -164,6 +164,9 @@ static size_t ReadFileStart(const std::string& path, unsigned char* buffer, size
     FILE* file = fopen(path.c_str(), "rb");
     if (file == NULL)
         return 0;
+    // Files here are read whole in one call: a stdio buffer would only be
+    // allocated, filled once and freed.
+    setvbuf(file, NULL, _IONBF, 0);
     size_t got = fread(buffer, 1, length, file);
     fclose(file);
     return got;
@@ -1103,6 +1106,7 @@ void Level::DSX_GreedyGatherObjectCategory(
         FILE* file = fopen(path, "rb");
         if (file == NULL)
             break;
+        setvbuf(file, NULL, _IONBF, 0); // read whole, as in ReadFileStart
         long length = 0;
         if (fseek(file, 0, SEEK_END) == 0)
             length = ftell(file);
