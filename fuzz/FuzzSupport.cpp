@@ -179,20 +179,36 @@ std::vector<std::vector<unsigned char> > FuzzPictureSeeds()
 
 static const char* const PICTURE_CATEGORIES[6] = {"exit", "entrance", "trap", "hazard", "uninteractive", "water"};
 
+// Picture 0 of every category in both folders, standard first; made once,
+// since the picture target writes and removes them for every input.
+static const std::vector<std::string>& PicturePaths()
+{
+    static std::vector<std::string> paths;
+    if (paths.empty())
+        for (int folder = 0; folder < 2; folder++)
+            for (int i = 0; i < 6; i++)
+                paths.push_back(TgoWriter::Path(folder == 0 ? "data/standard_graphical_objects/"
+                                                            : "data/custom_graphical_objects/",
+                                                PICTURE_CATEGORIES[i], 0));
+    return paths;
+}
+
 void FuzzWritePictures(const std::vector<unsigned char>& picture)
 {
-    for (int i = 0; i < 6; i++) {
-        WriterWriteFile(TgoWriter::Path("data/standard_graphical_objects/", PICTURE_CATEGORIES[i], 0), picture);
-        WriterWriteFile(TgoWriter::Path("data/custom_graphical_objects/", PICTURE_CATEGORIES[i], 0), picture);
-    }
+    // Written once, and linked under the other names where the file system
+    // allows: a third of the system calls of writing each.
+    const std::vector<std::string>& paths = PicturePaths();
+    WriterWriteFile(paths[0], picture);
+    for (size_t i = 1; i < paths.size(); i++)
+        if (link(paths[0].c_str(), paths[i].c_str()) != 0)
+            WriterWriteFile(paths[i], picture);
 }
 
 void FuzzRemovePictures()
 {
-    for (int i = 0; i < 6; i++) {
-        remove(TgoWriter::Path("data/standard_graphical_objects/", PICTURE_CATEGORIES[i], 0).c_str());
-        remove(TgoWriter::Path("data/custom_graphical_objects/", PICTURE_CATEGORIES[i], 0).c_str());
-    }
+    const std::vector<std::string>& paths = PicturePaths();
+    for (size_t i = 0; i < paths.size(); i++)
+        remove(paths[i].c_str());
 }
 
 void FuzzWriteStandardPictures()

@@ -1,9 +1,17 @@
 // Writes the seed corpora of the fuzz targets, one folder per target below
 // <folder>: the binary inputs from the writer library, the text ones and
-// the link's record streams from the samples here, and (given the source tree's levels/ folder) every
-// shipped level source for the level compiler's target.
+// the link's record streams from the samples here, and (given the source
+// tree's levels/ folder) shipped level sources for the level compiler's
+// target: every one of them in all/fuzz_level_source for long campaigns,
+// and a few that between them use every statement and option in
+// fuzz_level_source. Each shipped source takes the compiler a third of a
+// second under the sanitizers, so a bounded run from all of them would do
+// nothing but replay them.
 #include <dirent.h>
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,9 +87,19 @@ bool WriteSeeds(const std::string& root, const char* target, const std::vector<B
     return ok;
 }
 
+struct Source {
+    std::string path;
+    Bytes bytes; // the flag byte, then the text
+};
+
+bool ByPath(const Source& a, const Source& b)
+{
+    return a.path < b.path;
+}
+
 // Level sources below `folder`, each behind the target's one-player or
 // two-player flag byte.
-void GatherSources(const std::string& folder, unsigned char flag, std::vector<Bytes>* seeds)
+void GatherSources(const std::string& folder, unsigned char flag, std::vector<Source>* sources)
 {
     DIR* dir = opendir(folder.c_str());
     if (dir == NULL)
@@ -95,17 +113,101 @@ void GatherSources(const std::string& folder, unsigned char flag, std::vector<By
             FILE* f = fopen(path.c_str(), "rb");
             if (f == NULL)
                 continue;
-            Bytes bytes(1, flag);
+            Source source;
+            source.path = path;
+            source.bytes.push_back(flag);
             int c;
             while ((c = fgetc(f)) != EOF)
-                bytes.push_back((unsigned char)c);
+                source.bytes.push_back((unsigned char)c);
             fclose(f);
-            seeds->push_back(bytes);
+            sources->push_back(source);
         } else if (entry->d_type == DT_DIR) {
-            GatherSources(path, flag, seeds);
+            GatherSources(path, flag, sources);
         }
     }
     closedir(dir);
+}
+
+// What a source asks of the compiler: the flag byte, each statement, and
+// each word after a statement that is not a number (options, skills,
+// themes, plan conditions); names and ratings are free text.
+std::set<std::string> SourceWords(const Bytes& source)
+{
+    std::set<std::string> words;
+    words.insert(source[0] ? "two-player" : "one-player");
+    std::string text(source.begin() + 1, source.end());
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        line = line.substr(0, line.find('#'));
+        std::vector<std::string> tokens;
+        size_t at = 0;
+        while (at < line.size()) {
+            size_t first = line.find_first_not_of(" \t\r", at);
+            if (first == std::string::npos)
+                break;
+            size_t last = line.find_first_of(" \t\r", first);
+            if (last == std::string::npos)
+                last = line.size();
+            tokens.push_back(line.substr(first, last - first));
+            at = last;
+        }
+        if (tokens.empty())
+            continue;
+        words.insert(tokens[0]);
+        if (tokens[0] == "name" || tokens[0] == "rating")
+            continue;
+        for (size_t i = 1; i < tokens.size(); i++) {
+            std::string word = tokens[i].substr(0, tokens[i].find_first_of("<>="));
+            if (word.find_first_not_of("-0123456789") != std::string::npos)
+                words.insert(tokens[0] + " " + word);
+        }
+    }
+    return words;
+}
+
+// A few sources that between them have every word any source has: for the
+// rarest word not yet had, the source with it that adds the most words
+// (the shortest of those).
+std::vector<Bytes> CoveringSources(std::vector<Source> sources)
+{
+    std::sort(sources.begin(), sources.end(), ByPath);
+    std::vector<std::set<std::string> > words;
+    std::map<std::string, int> uses;
+    for (size_t i = 0; i < sources.size(); i++) {
+        words.push_back(SourceWords(sources[i].bytes));
+        for (std::set<std::string>::const_iterator w = words[i].begin(); w != words[i].end(); ++w)
+            uses[*w]++;
+    }
+    std::vector<Bytes> picked;
+    std::set<std::string> had;
+    while (had.size() < uses.size()) {
+        std::string rarest;
+        for (std::map<std::string, int>::const_iterator u = uses.begin(); u != uses.end(); ++u)
+            if (!had.count(u->first) && (rarest.empty() || u->second < uses[rarest]))
+                rarest = u->first;
+        size_t best = sources.size();
+        size_t bestAdds = 0;
+        for (size_t i = 0; i < sources.size(); i++) {
+            if (!words[i].count(rarest))
+                continue;
+            size_t adds = 0;
+            for (std::set<std::string>::const_iterator w = words[i].begin(); w != words[i].end(); ++w)
+                adds += had.count(*w) ? 0 : 1;
+            if (best == sources.size() || adds > bestAdds ||
+                (adds == bestAdds && sources[i].bytes.size() < sources[best].bytes.size())) {
+                best = i;
+                bestAdds = adds;
+            }
+        }
+        had.insert(words[best].begin(), words[best].end());
+        picked.push_back(sources[best].bytes);
+    }
+    return picked;
 }
 
 // Streams a host might send a guest, after the target's flag byte: the
@@ -153,15 +255,23 @@ int main(int argc, char** argv)
         replays.push_back(TextBytes(REPLAY_SEEDS[i]));
     sources.push_back(TextBytes(std::string(1, '\0') + SOURCE_SEED));
     sources.push_back(TextBytes(std::string(1, '\1') + SOURCE_SEED));
+    std::vector<Bytes> allSources = sources;
     if (argc == 3) {
-        GatherSources(std::string(argv[2]) + "/1player", 0, &sources);
-        GatherSources(std::string(argv[2]) + "/2player", 1, &sources);
+        std::vector<Source> shipped;
+        GatherSources(std::string(argv[2]) + "/1player", 0, &shipped);
+        GatherSources(std::string(argv[2]) + "/2player", 1, &shipped);
+        std::vector<Bytes> covering = CoveringSources(shipped);
+        sources.insert(sources.end(), covering.begin(), covering.end());
+        std::sort(shipped.begin(), shipped.end(), ByPath);
+        for (size_t i = 0; i < shipped.size(); i++)
+            allSources.push_back(shipped[i].bytes);
     }
     bool ok = WriteSeeds(root, "fuzz_level_load", FuzzLevelSeeds());
     ok = WriteSeeds(root, "fuzz_tgo_gather", FuzzPictureSeeds()) && ok;
     ok = WriteSeeds(root, "fuzz_save_file", saves) && ok;
     ok = WriteSeeds(root, "fuzz_replay", replays) && ok;
     ok = WriteSeeds(root, "fuzz_level_source", sources) && ok;
+    ok = WriteSeeds(root, "all/fuzz_level_source", allSources) && ok;
     ok = WriteSeeds(root, "fuzz_link_records", LinkSeeds()) && ok;
     return ok ? 0 : 1;
 }

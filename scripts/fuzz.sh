@@ -6,8 +6,10 @@
 #   scripts/fuzz.sh [build folder] [target ...]
 #
 # The build folder defaults to build-fuzz beside the source; the targets to
-# all of them. FUZZ_SECONDS sets the time per target (30), FUZZ_JOBS how
-# many run side by side (the number of processors).
+# all of them. FUZZ_SECONDS sets the time per target (20), FUZZ_JOBS how
+# many run side by side (the number of processors). FUZZ_ALL_SEEDS=1 adds the
+# long campaigns' seeds (every shipped level source for fuzz_level_source)
+# to the few that a bounded run starts from.
 set -u
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,13 +30,15 @@ cmake --build "$BUILD" -j"$JOBS" --target $TARGETS fuzz_seed_corpus ||
 run_target() {
     local target=$1
     local seeds="$BUILD/fuzz/seeds/$target"
+    local more=""
+    [ "${FUZZ_ALL_SEEDS:-0}" = 1 ] && [ -d "$BUILD/fuzz/seeds/all/$target" ] && more="$BUILD/fuzz/seeds/all/$target"
     local corpus="$BUILD/fuzz/corpus/$target"     # grows between runs; the seeds stay as written
     local findings="$BUILD/fuzz/findings/$target"
     mkdir -p "$corpus" "$findings"
     # Each target works in a scratch folder of its own under /tmp; the
     # progress lines on stdout are dropped (-close_fd_mask=1).
     "$BUILD/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -close_fd_mask=1 \
-        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds" \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds" $more \
         2>"$findings/log.txt"
 }
 

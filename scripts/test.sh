@@ -11,7 +11,9 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
 
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTRUNDLETS_SANITIZE=ON
+# The sanitizer build takes the normal build's generated data and levels.
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTRUNDLETS_SANITIZE=ON \
+  -DTRUNDLETS_DATA_FROM="$root/build/data"
 cmake --build "$root/build-sanitize" -j"$jobs"
 (cd "$root/build-sanitize" && \
   ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

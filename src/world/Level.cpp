@@ -63,6 +63,26 @@ static const char* CUSTOM_OBJECTS = "data/custom_graphical_objects/";
 static const char* STANDARD_ARCHIVES = "data/standard_texture_archives/";
 static const char* CUSTOM_ARCHIVES = "data/custom_texture_archives/";
 
+namespace {
+
+// One row of one-way arrows between firstX and lastX (target pixels before
+// `shift`): yellow where the pattern is set and the ground `o` further on is
+// solid; off the ground row counts as solid, as getpixel answers. The caller
+// has clipped the span to the target.
+void arrowRow(Uint32* out, const Uint32* ground, s64 groundWidth, const unsigned char* pattern, int period,
+              s64 firstX, s64 lastX, s64 o, s64 shift, Uint32 yellow)
+{
+    for (s64 X = firstX; X <= lastX; X++) {
+        s64 tx = X + o;
+        bool solid = ground == NULL || tx < 0 || tx >= groundWidth || ground[tx] != 0;
+        solid = solid && pattern[X & (period - 1)];
+        Uint32 was = out[X + shift];
+        out[X + shift] = solid ? yellow : was;
+    }
+}
+
+} // namespace
+
 // Graphic indexes of the two-player home flags among the uninteractive pictures.
 static const unsigned int GREEN_FLAG_PICTURE = 0;
 static const unsigned int BLUE_FLAG_PICTURE = 1;
@@ -144,6 +164,9 @@ static size_t ReadFileStart(const std::string& path, unsigned char* buffer, size
     FILE* file = fopen(path.c_str(), "rb");
     if (file == NULL)
         return 0;
+    // Files here are read whole in one call: a stdio buffer would only be
+    // allocated, filled once and freed.
+    setvbuf(file, NULL, _IONBF, 0);
     size_t got = fread(buffer, 1, length, file);
     fclose(file);
     return got;
@@ -164,6 +187,7 @@ Level::Level(int width, int height)
     terrainSurface = NULL;
     pristineBackground = NULL;
     preview = NULL;
+    spriteSurface = NULL;
     viewRect = NULL;
     cover = NULL;
     terrainRowsReady = false;
@@ -230,6 +254,8 @@ Level::~Level()
         SDL_FreeSurface(pristineBackground);
     if (preview)
         SDL_FreeSurface(preview);
+    if (spriteSurface)
+        SDL_FreeSurface(spriteSurface);
     free(record);
 }
 
@@ -575,6 +601,7 @@ const unsigned char* Level::TerrainRows()
         return &terrainRows[0];
     // The map is kept column by column, the surfaces row by row: turning it
     // in tiles keeps both sides of the copy in the cache.
+    // Empty tiles are only cleared.
     const int TILE = 16;
     terrainRows.resize((size_t)TERRAIN_MAP_WIDTH * TERRAIN_MAP_HEIGHT);
     unsigned char* rows = &terrainRows[0];
@@ -582,6 +609,14 @@ const unsigned char* Level::TerrainRows()
         for (int y0 = 0; y0 < TERRAIN_MAP_HEIGHT; y0 += TILE) {
             int x1 = x0 + TILE < TERRAIN_MAP_WIDTH ? x0 + TILE : TERRAIN_MAP_WIDTH;
             int y1 = y0 + TILE < TERRAIN_MAP_HEIGHT ? y0 + TILE : TERRAIN_MAP_HEIGHT;
+            bool empty = true;
+            for (int x = x0; x < x1 && empty; x++)
+                empty = RowIsEmpty(&terrain[x][y0], y1 - y0);
+            if (empty) {
+                for (int y = y0; y < y1; y++)
+                    memset(rows + (size_t)y * TERRAIN_MAP_WIDTH + x0, 0, (size_t)(x1 - x0));
+                continue;
+            }
             for (int x = x0; x < x1; x++)
                 for (int y = y0; y < y1; y++)
                     rows[(size_t)y * TERRAIN_MAP_WIDTH + x] = terrain[x][y];
@@ -642,11 +677,18 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
         SDL_LockSurface(surface);
     Uint8* pixels = (Uint8*)surface->pixels;
     const unsigned char* rows = TerrainRows();
+    const int RUN = 8; // cells tested at once: empty stretches of ground are passed over whole
     for (int y = LEVEL_HIDDEN_ROWS; y < TERRAIN_MAP_HEIGHT; y++) {
         const unsigned char* cells = rows + (size_t)y * TERRAIN_MAP_WIDTH;
+        if (RowIsEmpty(cells, TERRAIN_MAP_WIDTH))
+            continue;
         for (int dy = 0; dy < s; dy++) {
             Uint32* row = (Uint32*)(pixels + (size_t)((y - LEVEL_HIDDEN_ROWS) * s + dy) * surface->pitch);
             for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
+                if (x % RUN == 0 && x + RUN <= TERRAIN_MAP_WIDTH && RowIsEmpty(cells + x, RUN)) {
+                    x += RUN - 1;
+                    continue;
+                }
                 unsigned char p = cells[x];
                 if (p == 0)
                     continue;
@@ -1067,6 +1109,7 @@ void Level::DSX_GreedyGatherObjectCategory(
         FILE* file = fopen(path, "rb");
         if (file == NULL)
             break;
+        setvbuf(file, NULL, _IONBF, 0); // read whole, as in ReadFileStart
         long length = 0;
         if (fseek(file, 0, SEEK_END) == 0)
             length = ftell(file);
@@ -1174,9 +1217,18 @@ void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJE
         DrawFrameBehindCover(target, sprite, (int)dx, (int)dy);
         return;
     }
-    SDL_Surface* temp = SDL_CreateRGBSurface(SDL_SWSURFACE, w * s, h * s, 8, 0, 0, 0, 0);
-    if (temp == NULL)
-        return;
+    // One surface serves every frame: a fresh one per frame drawn cost more
+    // than the drawing. Only its top-left w*s x h*s part is written and blitted.
+    if (spriteSurface == NULL || spriteSurface->w < w * s || spriteSurface->h < h * s) {
+        int keepW = spriteSurface != NULL && spriteSurface->w > w * s ? spriteSurface->w : w * s;
+        int keepH = spriteSurface != NULL && spriteSurface->h > h * s ? spriteSurface->h : h * s;
+        if (spriteSurface != NULL)
+            SDL_FreeSurface(spriteSurface);
+        spriteSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, keepW, keepH, 8, 0, 0, 0, 0);
+        if (spriteSurface == NULL)
+            return;
+    }
+    SDL_Surface* temp = spriteSurface;
     SDL_Color colours[OBJECT_COLOURS];
     for (int i = 0; i < OBJECT_COLOURS; i++) {
         LevelColourToRGB(LevelReadU16(record, REC_OBJECT_PALETTE + 2 * i), &colours[i].r,
@@ -1201,8 +1253,8 @@ void Level::DSX_DrawSpriteFrame(SDL_Surface* target, tagTRUNDLETS_GRAPHICAL_OBJE
     }
     if (SDL_MUSTLOCK(temp))
         SDL_UnlockSurface(temp);
-    utility->apply_surface((int)dx, (int)dy, temp, target, NULL);
-    SDL_FreeSurface(temp);
+    SDL_Rect part = {0, 0, (Uint16)(w * s), (Uint16)(h * s)};
+    utility->apply_surface((int)dx, (int)dy, temp, target, &part);
 }
 
 void Level::DrawEntrances(SDL_Surface* target)
@@ -1498,22 +1550,24 @@ void Level::RenderLevelOneWayAreaIndicator(SDL_Surface* target, int x1, int y1, 
         const Uint32* ground = Y < terrainSurface->h && direct
                                    ? (const Uint32*)((const Uint8*)terrainSurface->pixels + (size_t)Y * terrainSurface->pitch)
                                    : NULL;
-        Uint32* out = direct ? (Uint32*)((Uint8*)target->pixels + (size_t)Y * target->pitch) : NULL;
-        for (s64 X = firstX; X <= lastX; X++) {
-            if (!direct) {
-                if (!pattern[X & (period - 1)])
-                    continue;
-                if (utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
-                    continue;
-                utility->SetPixel(target, (int)(X + shift), (int)Y, yellow);
+        if (direct) {
+            Uint32* out = (Uint32*)((Uint8*)target->pixels + (size_t)Y * target->pitch);
+            if (firstX > lastX)
                 continue;
-            }
-            // Off the terrain counts as solid, as getpixel answers.
-            s64 tx = X + o;
-            bool solid = ground == NULL || tx < 0 || tx >= terrainSurface->w || ground[tx] != 0;
-            solid = solid && pattern[X & (period - 1)];
-            Uint32 was = out[X + shift];
-            out[X + shift] = solid ? yellow : was;
+            // The span's two ends are read here, where the checked builds
+            // see them: the row itself is written by the kernel.
+            volatile const Uint32* ends = out;
+            (void)ends[firstX + shift];
+            (void)ends[lastX + shift];
+            arrowRow(out, ground, terrainSurface->w, pattern, period, firstX, lastX, o, shift, yellow);
+            continue;
+        }
+        for (s64 X = firstX; X <= lastX; X++) {
+            if (!pattern[X & (period - 1)])
+                continue;
+            if (utility->getpixel(terrainSurface, (int)X + o, (int)Y) == 0)
+                continue;
+            utility->SetPixel(target, (int)(X + shift), (int)Y, yellow);
         }
     }
 }

@@ -84,6 +84,7 @@ public:
     SDL_Surface* pristineBackground; // terrain-only copy made at load; nothing else writes it
     std::vector<unsigned char> pristineClearRows; // per row of it: 1 when the last load left it clear
     SDL_Surface* preview;           // 400 x 80
+    SDL_Surface* spriteSurface;     // 8-bit, keyed: an object frame at scale on its way to the target; grows, never shrinks
     std::vector<int> tools;         // stock per ToolType, 0 to 255 at load
     unsigned char* record;          // LEVEL_RECORD_CAPACITY bytes, the level file at its start
     std::vector<int> trapStates;    // per trap: 0 idle, 1 to 7 firing
