@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdint.h>
 #include <string>
 #include <vector>
@@ -79,17 +80,6 @@ std::vector<PackLevel> ShippedLevels() {
         }
     }
     return levels;
-}
-
-std::string ReadText(const std::string& path) {
-    std::string text;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == NULL) return text;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    fclose(f);
-    return text;
 }
 
 // Remembers the first step at which enough were saved with time on the clock,
@@ -190,7 +180,9 @@ TEST_F(LevelPacks_, OtherRoutesWinToo) {
     int offered = 0, won = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         std::string route = levels[i].source.substr(0, levels[i].source.size() - 8) + ".route";
-        std::string text = ReadText(levels[i].source);
+        std::string text;
+        int error = 0;
+        ASSERT_TRUE(ReadWholeFile(levels[i].source, &text, &error)) << levels[i].source << ": " << strerror(error);
         bool named = text.find("\n# other route: ") != std::string::npos;
         FILE* f = fopen(route.c_str(), "r");
         bool present = f != NULL;
@@ -322,7 +314,7 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
             // At super speed the game steps on every display frame instead of
             // every third: a person's reaction spans three times the steps.
             TimingFigures fast = {SUPER_DELAY_FACTOR * TIMING_EARLY, SUPER_DELAY_FACTOR * TIMING_LATE, TIMING_PERCENT,
-                                  0, 0, 0, 0};
+                                  0, 0, 0, 0, dump};
             fast.Try(l, actions, &random);
             fast.Print(name + " " + l.source.substr(l.source.rfind('/') + 1) + " (super speed)");
             continue;

@@ -32,20 +32,18 @@ const int END_WITHIN = 300; // steps
 // so many steps, it finds a loss only a few steps later.
 const int LOSS_CHECK_STEPS = 32;
 
-enum Outcome { PLAYING = OUTCOME_OPEN, WON = OUTCOME_WON, LOST = OUTCOME_LOST };
-
 // The outcome after a step of a trial, as the runner's trials always ended:
 // with the clock stopped at the win.
-Outcome Settled(Game* game, int step, const std::string& levelFile) {
+int Settled(Game* game, int step, const std::string& levelFile) {
     int certain = CertainOutcome(game, step);
-    if (certain != OUTCOME_OPEN) return (Outcome)certain;
+    if (certain != OUTCOME_OPEN) return certain;
     if ((int)game->savedCount >= game->currentLevel->GetTrundletsToBeSaved() && game->timeRemaining > 0)
         game->timeRemaining = 0;
     if (step >= RUNNER_MAX_STEPS) {
         printf("(runner) level \"%s\" had not ended after %d steps: lost\n", levelFile.c_str(), step);
-        return LOST;
+        return OUTCOME_LOST;
     }
-    return PLAYING;
+    return OUTCOME_OPEN;
 }
 
 bool SameAction(const RunnerAction& a, const RunnerAction& b) {
@@ -57,7 +55,7 @@ struct TrialPlay {
     Game* game;
     std::string levelFile;
     const std::vector<std::vector<RunnerAction> >* replays;
-    std::vector<Outcome> outcomes;          // per replay
+    std::vector<int> outcomes;              // OUTCOME_ per replay
     std::vector<RunnerSnapshot>* snapshots; // one per depth of parting
 
     // Action `k` of replay `r`, or null when it has no more.
@@ -88,13 +86,13 @@ struct TrialPlay {
         }
         const std::vector<RunnerAction>& lead = (*replays)[group[0]];
         size_t next = 0;
-        Outcome outcome = PLAYING;
-        while (outcome == PLAYING && step + 1 < parting) {
+        int outcome = OUTCOME_OPEN;
+        while (outcome == OUTCOME_OPEN && step + 1 < parting) {
             ++step;
             RunnerPlayStep(game, lead, &next, step);
             outcome = Settled(game, step, levelFile);
         }
-        if (outcome != PLAYING) {
+        if (outcome != OUTCOME_OPEN) {
             for (size_t i = 0; i < group.size(); ++i) outcomes[group[i]] = outcome;
             return;
         }
@@ -164,14 +162,14 @@ int ReplaysWon(const std::string& levelFile, const std::vector<std::vector<Runne
     // Kept from level to level: a snapshot holds megabytes of terrain.
     static std::vector<RunnerSnapshot> snapshots;
     play.snapshots = &snapshots;
-    play.outcomes.assign(replays.size(), PLAYING);
+    play.outcomes.assign(replays.size(), OUTCOME_OPEN);
     std::vector<int> all;
     for (size_t i = 0; i < replays.size(); ++i) all.push_back((int)i);
     play.Play(all, 0, 0, 0);
     int won = 0;
     for (size_t i = 0; i < replays.size(); ++i) {
-        if (play.outcomes[i] == WON) ++won;
-        if (wins) (*wins)[i] = play.outcomes[i] == WON;
+        if (play.outcomes[i] == OUTCOME_WON) ++won;
+        if (wins) (*wins)[i] = play.outcomes[i] == OUTCOME_WON;
     }
     return won;
 }

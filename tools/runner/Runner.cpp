@@ -146,7 +146,8 @@ std::vector<std::pair<int, std::string> > TextLines(const std::string& text)
     return lines;
 }
 
-// A whole file; false, with errno's reason, when it cannot be opened or read.
+}
+
 bool ReadWholeFile(const std::string& path, std::string* text, int* error)
 {
     FILE* f = fopen(path.c_str(), "rb");
@@ -163,7 +164,6 @@ bool ReadWholeFile(const std::string& path, std::string* text, int* error)
     *error = errno;
     fclose(f);
     return !failed;
-}
 }
 
 bool ParseReplay(const std::string& text, const std::string& name, std::vector<RunnerAction>* actions)

@@ -46,6 +46,10 @@ bool RunnerOpenScreen();
 // data/ below the working directory.
 Game* RunnerGame();
 
+// A whole file appended to *text; false, with errno's reason in *error, when
+// it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string* text, int* error);
+
 // Parses replay text; every bad line is reported on standard output with
 // `name` and its line number. False when any line is bad.
 bool ParseReplay(const std::string& text, const std::string& name, std::vector<RunnerAction>* actions);
