@@ -684,16 +684,17 @@ void Level::RenderBackgroundDataToSurface(SDL_Surface* surface)
             continue;
         for (int dy = 0; dy < s; dy++) {
             Uint32* row = (Uint32*)(pixels + (size_t)((y - LEVEL_HIDDEN_ROWS) * s + dy) * surface->pitch);
-            for (int x = 0; x < TERRAIN_MAP_WIDTH; x++) {
-                if (x % RUN == 0 && x + RUN <= TERRAIN_MAP_WIDTH && RowIsEmpty(cells + x, RUN)) {
-                    x += RUN - 1;
+            for (int x0 = 0; x0 < TERRAIN_MAP_WIDTH; x0 += RUN) {
+                int x1 = x0 + RUN < TERRAIN_MAP_WIDTH ? x0 + RUN : TERRAIN_MAP_WIDTH;
+                if (RowIsEmpty(cells + x0, x1 - x0))
                     continue;
+                for (int x = x0; x < x1; x++) {
+                    unsigned char p = cells[x];
+                    if (p == 0)
+                        continue;
+                    for (int dx = 0; dx < s; dx++)
+                        row[x * s + dx] = colours[p];
                 }
-                unsigned char p = cells[x];
-                if (p == 0)
-                    continue;
-                for (int dx = 0; dx < s; dx++)
-                    row[x * s + dx] = colours[p];
             }
         }
     }
