@@ -1,9 +1,10 @@
 // The shipped level packs: every one-player solution, played through the
 // real simulation, wins its level before the clock runs out; a level left
 // alone is lost; the packs checked for a person's timing win when every
-// action comes a little early or late, and leave time on the clock; the catalogue sees fifteen packs of
-// thirty; the other way of a level that offers two wins too; the two-player
-// levels have their homes and flags.
+// action comes a little early or late, and leave time on the clock, a spare
+// of every skill given and, mostly, trundlets to spare; the catalogue sees
+// fifteen packs of thirty; the other way of a level that offers two wins
+// too; the two-player levels have their homes and flags.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,6 +45,14 @@ const int TIMED_LEVELS_PER_PACK = LEVELS_PER_PACK;
 #endif
 const int CLOCK_LEFT_PERCENT = 40;   // of the clock left when the solution wins
 const int CLOCK_LEFT_SECONDS = 45;
+// Of each pack's levels, at least this share must be won with trundlets to spare.
+const int SAVE_MARGIN_PARTS = 2;
+const int SAVE_MARGIN_WHOLE = 3;
+#ifdef TRUNDLETS_FEW_TIMING_TRIALS
+const int ROOM_LEVELS_PER_PACK = 2; // the same figures come out of the normal build
+#else
+const int ROOM_LEVELS_PER_PACK = 30;
+#endif
 // With this set to a folder, each pack's entry writes <folder>/<pack>.txt:
 // every timed level's trials, won or lost one by one, so that two versions of
 // the trials can be compared level by level with diff.
@@ -169,6 +178,41 @@ TEST_F(LevelPacks_, DoingNothingLoses) {
     }
     printf("levels lost without actions %d of %d\n", lost, tried);
     EXPECT_EQ(tried, lost);
+}
+
+// Room for a person beyond the clock: every skill the solution gives still
+// has one in stock when the level ends, so a wasted try is not the end of
+// it, and most levels are won with trundlets to spare, so one lost on the
+// way is not the end either.
+TEST_F(LevelPacks_, SolutionsLeaveASpareOfEverySkillAndMostSaveMoreThanNeeded) {
+    std::vector<PackLevel> levels = ShippedLevels();
+    std::vector<int> played(LevelPacks::PACK_COUNT, 0), spareSaved(LevelPacks::PACK_COUNT, 0);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const PackLevel& l = levels[i];
+        if (l.code % LEVELS_PER_PACK >= ROOM_LEVELS_PER_PACK) continue;
+        std::vector<RunnerAction> actions;
+        ASSERT_TRUE(ReadReplay(l.solution, &actions)) << l.solution;
+        RunResult r = RunLevelFile(l.compiled, actions, 0, 0, l.code == SUPER_SPEED_CODE);
+        EXPECT_TRUE(r.won) << l.source << ": " << FormatRunSummary(r);
+        std::vector<int> given(SOURCE_SKILLS, 0);
+        for (size_t a = 0; a < actions.size(); ++a)
+            if (actions[a].action >= 0 && actions[a].action < SOURCE_SKILLS) ++given[actions[a].action];
+        const std::vector<int>& stock = RunnerGame()->currentLevel->tools;
+        ASSERT_EQ((size_t)SOURCE_SKILLS, stock.size()) << l.compiled;
+        for (int t = 0; t < SOURCE_SKILLS; ++t)
+            EXPECT_TRUE(given[t] == 0 || stock[t] > 0)
+                << l.source << ": the solution gives " << given[t] << " " << SOURCE_SKILL_NAMES[t]
+                << "(s) and leaves none to spare";
+        ++played[l.pack];
+        if (r.saved > r.needed) ++spareSaved[l.pack];
+    }
+    for (int p = 0; p < LevelPacks::PACK_COUNT; ++p) {
+        printf("room %s: %d of %d levels won with trundlets to spare\n", PackFolderName(p).c_str(), spareSaved[p],
+               played[p]);
+        EXPECT_GT(played[p], 0) << "pack " << PackFolderName(p);
+        EXPECT_GE(SAVE_MARGIN_WHOLE * spareSaved[p], SAVE_MARGIN_PARTS * played[p])
+            << "pack " << PackFolderName(p) << ": too few levels saved with trundlets to spare";
+    }
 }
 
 // A level that offers two ways on keeps the way its solution does not take
