@@ -206,6 +206,10 @@ void Game::Load2PlayerLevel(LevelLoader* loader)
         return;
     currentLevel->LoadLevel(loader->GetTwoPlayerLevel(0));
     levelLoaded = currentLevel->GetNumTrundlets() > 0;
+    // Super speed belongs to one one-player level. Left on from it, this
+    // machine's clock would run slower than the other's and the two would
+    // part ways when the time runs out.
+    superMode = false;
     levelHack = loader->Get2PlayerLevelHack();
     if (levelHack != NULL && levelHack->swapFlags)
         currentLevel->SwapFlags();

@@ -319,6 +319,19 @@ TEST_F(TwoPlayerPagesTest, LevelPagesWriteTheirFiguresInPlace) {
     EXPECT_EQ(366, guestPage->BottomLine().y);
 }
 
+// The super-speed level's longer clock seconds must not follow a player
+// into a round: both machines count the same clock.
+TEST_F(TwoPlayerPagesTest, ARoundAfterTheSuperSpeedLevelKeepsTheNormalClock) {
+    Build();
+    MenuItem* pages[2] = {hostPage, guestPage};
+    for (MenuItem* page : pages) {
+        MenuItem::game->superMode = true;
+        page->Init();
+        EXPECT_FALSE(MenuItem::game->superMode);
+        EXPECT_EQ(MenuItem::game->clockBase, MenuItem::game->framesPerClockSecond);
+    }
+}
+
 struct StepCase {
     const char* what;
     int from;
