@@ -215,10 +215,20 @@ TEST_F(LevelPacks_, SolutionsLeaveASpareOfEverySkillAndMostSaveMoreThanNeeded) {
     }
 }
 
-// A level that offers two ways on keeps the way its solution does not take
-// beside it as a replay of its own (NN_name.route, written by
-// tools/levels/check_routes.py): that way must win too, and every source
-// that names another route must have one.
+// The skills a replay gives, in order (the nuke left out).
+std::vector<int> SkillsGiven(const std::vector<RunnerAction>& actions) {
+    std::vector<int> skills;
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i].action != RUNNER_NUKE) skills.push_back(actions[i].action);
+    return skills;
+}
+
+// A level that offers two ways on (a fork in the first packs, a mound in
+// the later ones) keeps the way its solution does not take beside it as a
+// replay of its own (NN_name.route, written by tools/levels/check_routes.py):
+// that way must win too, it must give other skills than the solution does
+// (else the route is the solution again), and every source that names
+// another route must have one.
 TEST_F(LevelPacks_, OtherRoutesWinToo) {
     std::vector<PackLevel> levels = ShippedLevels();
     int offered = 0, won = 0;
@@ -237,6 +247,9 @@ TEST_F(LevelPacks_, OtherRoutesWinToo) {
         ++offered;
         std::vector<RunnerAction> actions;
         ASSERT_TRUE(ReadReplay(route, &actions)) << route;
+        std::vector<RunnerAction> solution;
+        ASSERT_TRUE(ReadReplay(levels[i].solution, &solution)) << levels[i].solution;
+        EXPECT_NE(SkillsGiven(solution), SkillsGiven(actions)) << route << " gives the solution's skills";
         RunResult r = RunLevelFile(levels[i].compiled, actions, 0, 0, false);
         EXPECT_TRUE(r.won) << route << ": " << FormatRunSummary(r);
         if (r.won) ++won;

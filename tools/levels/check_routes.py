@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Plays the other way of every level that offers two (the "# other route"
-lines shaped_late.py writes under a source): the plan with that line in
-place of the one it names, solved in the simulation on the level's own
-compiled file. Prints one line a route and exits 1 when one is not won.
-With --write it keeps each won route's replay beside the level as
-NN_name.route (the level test plays them) and removes the route files of
-levels that no longer offer one.
+lines shaped.py writes under a source, for the first packs' forks and the
+later packs' mounds): the plan with the lines that line names in place of
+the ones it stands for ("plan A and plan B instead of plan C": C, or a run
+of lines joined by "and", is swapped for A and B), solved in the simulation
+on the level's own compiled file. Prints one line a route and exits 1 when
+one is not won. With --write it keeps each won route's replay beside the
+level as NN_name.route (the level test plays them) and removes the route
+files of levels that no longer offer one.
 
     check_routes.py [--write] <levels folder> <build folder> [pack ...]
 """
@@ -28,9 +30,11 @@ def play(source, swaps, build, keep=None):
     compiled = os.path.join(build, "data", "levels", "1player", "standard", pack, name[:-len(".txt")])
     lines = open(source).read().splitlines()
     for other, taken in swaps:
-        if taken not in lines:
-            return "plan line not found: %s" % taken
-        lines[lines.index(taken)] = other
+        other, taken = other.split(" and "), taken.split(" and ")
+        at = lines.index(taken[0]) if taken[0] in lines else -1
+        if at < 0 or lines[at:at + len(taken)] != taken:
+            return "plan lines not found in a run: %s" % " and ".join(taken)
+        lines[at:at + len(taken)] = other
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, name)
         with open(path, "w") as f:

@@ -9,7 +9,9 @@
 //
 // Run from the build folder (the game reads data/ below it). A solution is
 // rewritten only when its source changed (the source's hash is kept in the
-// solution's header) or with --force.
+// solution's header) or with --force; "# other route" comments do not count
+// as a change, since they say how else the level is won, not how the
+// solution plays.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +49,7 @@ const int CENTRING_PASSES = 2;
 const int LEVELS_PER_PACK = 30;
 const int PERSON_MEAN_DELAY = (TIMING_EARLY + TIMING_LATE) / 2; // steps
 const int AFTER_DELTAS[] = {10, -10, 20, -20, 40, -40, 80, -80, 120, -120, 160, 200, 300};
+const char* const OTHER_ROUTE_COMMENT = "# other route: ";
 
 // Bits that refuse each skill, and the bit each skill gives (stock order).
 const int REFUSE[8] = {0x140F00, 0x100F00, 0x100C00, 0x160C08, 0x180708 | 0x20000,
@@ -364,12 +367,29 @@ std::string HashLine(const std::string& sourceText) {
     return line;
 }
 
+// The source without its other-route comments, so that a solution made
+// before one was added to its source is still up to date.
+std::string WithoutOtherRoutes(const std::string& text) {
+    std::string kept;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (text.compare(at, strlen(OTHER_ROUTE_COMMENT), OTHER_ROUTE_COMMENT) != 0) kept.append(text, at, end - at);
+        at = end;
+    }
+    return kept;
+}
+
 // 0 solved (or up to date), 1 not solved, 2 bad input.
 int SolveOne(const std::string& sourcePath, const std::string& levelFile, bool search, bool update,
              bool force, int levelCode) {
     std::string text = ReadAll(sourcePath);
     std::string solPath = SolutionPath(sourcePath);
-    if (!force && ReadAll(solPath).find(HashLine(text)) != std::string::npos) return 0;
+    std::string solution = ReadAll(solPath);
+    if (!force && (solution.find(HashLine(text)) != std::string::npos ||
+                   solution.find(HashLine(WithoutOtherRoutes(text))) != std::string::npos))
+        return 0;
     LevelSource source;
     std::vector<std::string> errors;
     if (!ParseLevelSource(sourcePath, &source, &errors)) {

@@ -73,6 +73,9 @@ class Course:
         self.backdrop = []         # scenery drawn first, onto empty cells
         self.objects = []
         self.plans = []            # (slot, skill, condition words)
+        # ways the plan does not take: (its plan lines taken, the lines that
+        # stand for them), kept in the source as "other route" comments
+        self.other_routes = []
         self.skills = {}
         self.entrances = []
         self.exit = None
@@ -351,7 +354,8 @@ class Course:
         basher with steel near its feet). Both come out on the same ground,
         a ledge below the tunnel's mouth, so that nobody walks back into the
         cellar. The plan takes route ("short" or "long"); the other way's
-        skills are offered too, one each (offer)."""
+        skills are offered too, one each (offer), and the source names the
+        other way in an "other route" comment."""
         j = self.jag
         self.face(j(8, 11))            # into the yard: too high to walk back up
         x0, y = self.x, self.y
@@ -380,16 +384,16 @@ class Course:
                                                       (xs, yl - 1), (x0 + 4, yl - 1)]))
         self.steel(xs, y + STEEL_DEEP, xb, roof - 1)
         self.busy.append((x0, self.x))
-        if route == "short":
-            self.plan(slot, "basher", "right %d walking" % (xs - 1))
-            self.offer("digger")
-            self.offer("builder")
-            self.work += (r + t) * 4
-        else:
-            self.plan(slot, "digger", "right %d walking" % (x0 + n // 4))
-            self.plan(slot, "builder", "right %d below %d walking" % (xs - 16, yl - 2))
-            self.offer("basher")
-            self.work += th * 6 + 180
+        short = [(slot, "basher", "right %d walking" % (xs - 1))]
+        long = [(slot, "digger", "right %d walking" % (x0 + n // 4)),
+                (slot, "builder", "right %d below %d walking" % (xs - 16, yl - 2))]
+        take, other = (short, long) if route == "short" else (long, short)
+        for line in take:
+            self.plan(*line)
+        for _, skill, _ in other:
+            self.offer(skill)
+        self.other_routes.append((take, other))
+        self.work += (r + t) * 4 if route == "short" else th * 6 + 180
         self.flat(30)
 
     def offer(self, skill, count=1):
@@ -628,15 +632,19 @@ class Course:
         self.grounds = [([(m - x, y) for (x, y) in reversed(o)], b) for (o, b) in self.grounds]
         self.entrances = [(m - x - 5, y) for (x, y) in self.entrances]
         self.exit = (m - self.exit[0], self.exit[1])
-        plans = []
-        for slot, skill, words in self.plans:
+
+        def flip_plan(plan):
+            slot, skill, words = plan
             w = words.split()
             for i in range(len(w) - 1):
                 if w[i] in ("right", "left", "at") and re.match(r"^-?\d+$", w[i + 1]):
                     w[i] = {"right": "left", "left": "right", "at": "at"}[w[i]]
                     w[i + 1] = str(m - int(w[i + 1]))
-            plans.append((slot, skill, " ".join(w)))
-        self.plans = plans
+            return (slot, skill, " ".join(w))
+
+        self.plans = [flip_plan(p) for p in self.plans]
+        self.other_routes = [([flip_plan(p) for p in take], [flip_plan(p) for p in other])
+                             for take, other in self.other_routes]
 
     def text(self, trundlets, save, rate, minutes, rating, spares, note, camera=None):
         out = ["# %s" % self.name]
@@ -676,9 +684,17 @@ class Course:
         out.append("# hollows: cellars and caves")
         out += self.hollows
         out.append("# how it is solved (trundlets_levelsolve turns this into the .sol replay)")
-        for slot, skill, words in self.plans:
-            out.append(("plan %s %s %s" % (slot, skill, words)).rstrip())
+        out += [plan_line(p) for p in self.plans]
+        # the way the plan does not take, for a person and for check_routes.py
+        # (a comment: it changes neither the level nor its solution)
+        for take, other in self.other_routes:
+            out.append("# other route: %s instead of %s" % (" and ".join(plan_line(p) for p in other),
+                                                            " and ".join(plan_line(p) for p in take)))
         return "\n".join(out) + "\n"
+
+
+def plan_line(plan):
+    return ("plan %s %s %s" % plan).rstrip()
 
 
 def pts(points):
@@ -822,6 +838,7 @@ def build_split(seed, theme, name, starts, pieces, trundlets, rate, rating, note
     a.hollows += b.hollows
     a.objects += b.objects + ["exit %d %d" % b.exit]
     a.plans += b.plans
+    a.other_routes += b.other_routes
     for k, v in b.skills.items():
         a.skills[k] = a.skills.get(k, 0) + v
     for k, v in getattr(b, "offered", {}).items():
@@ -879,20 +896,12 @@ def load_variants(root):
     return generate.load_variants(root)
 
 
-OTHER_WAY = {"fork": "fork-short", "fork-short": "fork"}
-
-
-def draw_level(pack, i, row, rating_of, variants, minutes, other_way=False):
-    """The source text of level i of a pack from its table row. With
-    other_way every fork is planned by the way the solution does not take
-    (the terrain is the same: a fork draws it before choosing its way)."""
+def draw_level(pack, i, row, rating_of, variants, minutes):
+    """The source text of level i of a pack from its table row."""
     own, other = generate.PACK_THEMES[pack]
     pack_index = generate.PACKS.index(pack)
     (name, start, pieces, n, rate, note) = row[:6]
     opts = row[6] if len(row) > 6 else {}
-    if other_way:
-        pieces = [OTHER_WAY.get(w.partition(":")[0], w.partition(":")[0]) + w[len(w.partition(":")[0]):]
-                  for w in pieces]
     spares = opts.get("spares", 2 if pack_index == 0 else 1)
     theme = opts.get("theme", own if i % 3 != 2 else other)
     seed = 1000 * pack_index + 37 * i + opts.get("variant", 0) + 7919 * variants.get((pack, i), 0)

@@ -184,17 +184,14 @@ class LateCourse(Course):
     while `level` holds what the table line asks beyond shaped.py's words."""
 
     level = {}     # split, deferred (the split half freed after the release), wrongway
-    last = None    # the course most recently laid, for its other routes
 
     def __init__(self, *args):
         Course.__init__(self, *args)
         self.split = self.level.get("split", False)
         self.deferred = self.level.get("deferred", False)
         self.wrongway = self.level.get("wrongway", False)
-        self.other_routes = []     # (the plan line taken, the one it stands for)
         self.split_plan = None
         self.worked = set()        # slots given a job so far
-        LateCourse.last = self
 
     def plan(self, slot, skill, words, count=1):
         Course.plan(self, slot, skill, words, count)
@@ -239,14 +236,7 @@ class LateCourse(Course):
             self.plan(slot, skill, words)
 
     def mirror(self):
-        # the other routes ride along through the flip as plan lines of
-        # their own, after the real ones
-        real = len(self.plans)
-        taken = [self.plans.index(t) for t, _ in self.other_routes]
-        self.plans += [o for _, o in self.other_routes]
         Course.mirror(self)
-        self.other_routes = [(self.plans[t], o) for t, o in zip(taken, self.plans[real:])]
-        self.plans = self.plans[:real]
         if self.wrongway:
             ex = self.entrances[0][0]
             self.plans.insert(0, (0, "blocker", "right %d walking" % (ex + 12)))
@@ -329,7 +319,7 @@ class LateCourse(Course):
         take, other = (build, dig) if up else (dig, build)
         self.plan(*take)
         self.skills[other[1]] = self.skills.get(other[1], 0) + 1
-        self.other_routes.append((self.plans[-1], other))
+        self.other_routes.append(([self.plans[-1]], [other]))
         self.flat(24)
         self.work += 180
 
@@ -423,14 +413,10 @@ def build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spare
                         "wrongway": start == "wrongway"}
     shaped.Course = LateCourse
     try:
-        text = _first_build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spares, extra_save,
+        return _first_build(seed, theme, name, start, pieces, trundlets, rate, rating, note, spares, extra_save,
                             mirror or start == "wrongway", base_y, ceiling, minutes)
     finally:
         shaped.Course = Course
-    # the way the plan does not take, for a person (and for check_routes.py)
-    for taken, other in LateCourse.last.other_routes:
-        text += "# other route: plan %s %s %s instead of plan %s %s %s\n" % (other + taken)
-    return text
 
 
 shaped.build = build
