@@ -4,6 +4,7 @@
 // and the thin link operations that the two-player screens call.
 #include "play/Game.h"
 
+#include <ctype.h>
 #include <math.h>
 #include <stdio.h>
 
@@ -44,6 +45,7 @@ const int INTRO_DOOR_STEP = 18;
 const int INTRO_OPEN_FROM = 19;
 
 const int MUSIC_FADE_MS = 500;
+const long MUSIC_FILE_MOST = 64L << 20; // bytes; a larger tune is read from its file as it plays
 
 // End of a level.
 const int END_COUNTDOWN = 25;           // steps from the end condition to the level's end
@@ -131,6 +133,7 @@ Game::Game(int viewW, int viewH, int frameRate, int z, bool soundOn, int)
     // Everything else gets a defined value here; Init sets it for play.
     timeRemaining = 0;
     music = NULL;
+    musicSource = NULL;
     frameNumber = 1;
     introFrame = 0;
     nukeClicks = 0;
@@ -180,7 +183,57 @@ void Game::FreeMusic()
         Mix_FreeMusic(music);
         music = NULL;
     }
+    // Only after the music that may still read them.
+    if (musicSource != NULL) {
+        SDL_RWclose(musicSource);
+        musicSource = NULL;
+    }
+    std::vector<unsigned char>().swap(musicFile);
     musicPlaying = false;
+}
+
+// The tune is read into memory in one go: the mixer's loader reads a module
+// a byte at a time, and through a file each byte is a locked stdio call. The
+// file's name still tells its kind, as the mixer's own file load does. The
+// mixer is never handed a file that cannot be a tune: its file load keeps
+// its reader when it fails.
+void Game::LoadMusic(const std::string& song)
+{
+    FreeMusic();
+    if (song.empty())
+        return;
+    FILE* file = fopen(song.c_str(), "rb");
+    long size = -1;
+    if (file != NULL && fseek(file, 0, SEEK_END) == 0)
+        size = ftell(file);
+    if (size > MUSIC_FILE_MOST) {
+        fclose(file);
+        music = Mix_LoadMUS(song.c_str()); // played from its file
+        return;
+    }
+    if (size > 0 && fseek(file, 0, SEEK_SET) == 0) {
+        musicFile.resize((size_t)size);
+        if (fread(&musicFile[0], 1, musicFile.size(), file) != musicFile.size())
+            musicFile.clear();
+    }
+    if (file != NULL)
+        fclose(file);
+    if (musicFile.empty()) {
+        printf("(Game) cannot read the level music \"%s\"\n", song.c_str());
+        FreeMusic();
+        return;
+    }
+    musicSource = SDL_RWFromConstMem(&musicFile[0], (int)musicFile.size());
+    size_t dot = song.rfind('.');
+    std::string kind = dot == std::string::npos ? std::string() : song.substr(dot + 1);
+    for (size_t i = 0; i < kind.size(); i++)
+        kind[i] = (char)toupper((unsigned char)kind[i]);
+    if (musicSource != NULL)
+        music = Mix_LoadMUSType_RW(musicSource, kind == "MP3" ? MUS_MP3 : MUS_NONE, 0);
+    if (music == NULL) {
+        printf("(Game) cannot play the level music \"%s\": %s\n", song.c_str(), Mix_GetError());
+        FreeMusic();
+    }
 }
 
 void Game::LoadLevel(LevelLoader* loader)
@@ -195,9 +248,7 @@ void Game::LoadLevel(LevelLoader* loader)
     puts("(Game) Creating overview image next:");
     statusPanel->CreateOverviewImage(currentLevel->GetBackground());
     // The previous level's music is released before the next one is loaded.
-    FreeMusic();
-    std::string song = loader->GetSong();
-    music = Mix_LoadMUS(song.c_str());
+    LoadMusic(loader->GetSong());
 }
 
 void Game::Load2PlayerLevel(LevelLoader* loader)
@@ -215,10 +266,8 @@ void Game::Load2PlayerLevel(LevelLoader* loader)
         currentLevel->SwapFlags();
     statusPanel->CreateOverviewImage(currentLevel->GetBackground());
     FreeMusic();
-    if (soundEnabled) {
-        std::string song = loader->GetSong();
-        music = Mix_LoadMUS(song.c_str());
-    }
+    if (soundEnabled)
+        LoadMusic(loader->GetSong());
 }
 
 void Game::ResetGameToStart()

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <string>
+#include <vector>
 
 #include "play/DataBuffer.h"
 #include "presentation/StatusPanel.h"
@@ -49,6 +50,8 @@ public:
     StatusPanel* statusPanel;           // owned; its viewport is the visible terrain
     SamplePlayer* samplePlayer;         // owned
     Mix_Music* music;                   // owned; the current level's music, or null
+    std::vector<unsigned char> musicFile; // the music's file, read whole; the music is read from it
+    SDL_RWops* musicSource;             // owned; reads musicFile for the mixer, or null
     SDL_Rect playArea;                  // the game view on the screen, window pixels
     int frameNumber;                    // simulation steps since the last reset, 1 after it
     DataBuffer::NetData localAction;    // the local player's action for the next step
@@ -175,6 +178,10 @@ public:
     int GetLevelFromServer(int levelCount);
     int CloseConnection();
 
+    // The level's tune: read whole and kept until it is freed (Game.cpp).
+    void LoadMusic(const std::string& song);
+    void FreeMusic();
+
 private:
     unsigned int SavedPercent();
     bool IsLocalSlot(int slot);
@@ -185,7 +192,6 @@ private:
     bool NukeAgreed();
     void CountRoundEnd();
     void NoteBlocker(int slot);
-    void FreeMusic();
 };
 
 #endif
