@@ -31,6 +31,12 @@ const int SUPER_SPEED_CODE = 181;
 const int SUPER_CLOCK_FACTOR = 4; // a super-speed clock second is this many normal ones
 const int SUPER_DELAY_FACTOR = 3; // a person's delay at super speed, in normal-pace delays
 const int SECONDS_PER_MINUTE = 60;
+// The game of an 800 x 600 window: its view in level pixels, and the title's
+// frame rate and zoom.
+const int WIDE_VIEW_WIDTH = 400;
+const int WIDE_VIEW_HEIGHT = 300;
+const int GAME_FRAME_RATE = 25;
+const int GAME_ZOOM = 2;
 // Packs whose levels are checked for a person's timing, by folder; the
 // others are still to be remade for it, and the test says so for each.
 const char* const TIMING_CHECKED_PACKS[] = {"meadow", "burrow", "thicket", "quarry", "harbour",
@@ -260,21 +266,33 @@ TEST_F(LevelPacks_, OtherRoutesWinToo) {
 
 // The game places the starting view from the level's camera x and does not
 // keep it inside the level: every level's camera must, with its first
-// entrance in view.
+// entrance in view, in the 640 layout (the runner's game) and in the 800
+// one (a game with its wider view).
 TEST_F(LevelPacks_, TheViewStartsOnTheEntranceInsideTheLevel) {
     std::vector<PackLevel> levels = ShippedLevels();
     ASSERT_FALSE(levels.empty());
+    Game wide(WIDE_VIEW_WIDTH, WIDE_VIEW_HEIGHT, GAME_FRAME_RATE, GAME_ZOOM, false, 0);
     for (size_t i = 0; i < levels.size(); ++i) {
         bool loaded = false;
-        Game* game = RunnerStartLevel(levels[i].compiled, false, &loaded);
-        ASSERT_TRUE(game != NULL && loaded) << levels[i].compiled;
-        int left = game->statusPanel->viewport.x;               // terrain pixels
-        int width = game->zoom * game->viewWidth;               // terrain pixels
-        int entrance = game->currentLevel->GetEntranceX(0);         // terrain pixels
-        EXPECT_GE(left, 0) << levels[i].source;
-        EXPECT_LE(left + width, game->currentLevel->GetBackgroundWidth()) << levels[i].source;
-        EXPECT_TRUE(entrance >= left && entrance < left + width)
-            << levels[i].source << ": entrance at " << entrance << ", view " << left << ".." << left + width;
+        Game* narrow = RunnerStartLevel(levels[i].compiled, false, &loaded);
+        ASSERT_TRUE(narrow != NULL && loaded) << levels[i].compiled;
+        LevelLoader loader;
+        loader.levelFiles.assign(1, levels[i].compiled);
+        loader.levelSetStarts.push_back(0);
+        loader.levelSetStarts.push_back(1);
+        wide.LoadLevel(&loader);
+        wide.Init(StatusPanel::ONE_PLAYER);
+        Game* games[2] = {narrow, &wide};
+        for (Game* game : games) {
+            int left = game->statusPanel->viewport.x;       // terrain pixels
+            int width = game->zoom * game->viewWidth;       // terrain pixels
+            int entrance = game->currentLevel->GetEntranceX(0); // terrain pixels
+            SCOPED_TRACE(std::to_string(game->viewWidth) + " level pixels wide");
+            EXPECT_GE(left, 0) << levels[i].source;
+            EXPECT_LE(left + width, game->currentLevel->GetBackgroundWidth()) << levels[i].source;
+            EXPECT_TRUE(entrance >= left && entrance < left + width)
+                << levels[i].source << ": entrance at " << entrance << ", view " << left << ".." << left + width;
+        }
     }
 }
 

@@ -12,10 +12,12 @@
 const int HIDDEN_ROWS = 8;
 const char* const SOURCE_SUFFIX = ".lvl.txt";
 // The game starts the view with its left edge at the camera x less half the
-// window's view (320 level pixels wide in the 640 layout) plus 16, and does
-// not keep it inside the level; a camera x from these bounds does.
-const int START_VIEW_LEFT_OF_CAMERA = 320 / 2 - 16; // level pixels
-const int START_VIEW_RIGHT_OF_CAMERA = 320 / 2 + 16; // level pixels
+// window's view plus 16, and does not keep it inside the level; a camera x
+// from these bounds does for the widest layout's view (400 level pixels in
+// the 800 layout), and so for the 640 layout's 320 too.
+const int WIDEST_VIEW = 400;                                  // level pixels
+const int START_VIEW_LEFT_OF_CAMERA = WIDEST_VIEW / 2 - 16;  // level pixels
+const int START_VIEW_RIGHT_OF_CAMERA = WIDEST_VIEW / 2 + 16; // level pixels
 
 namespace {
 
