@@ -246,7 +246,7 @@ void Game::LoadLevel(LevelLoader* loader)
     // never count as won (the headless runner judges it the same way).
     levelLoaded = currentLevel->GetNumTrundlets() > 0;
     puts("(Game) Creating overview image next:");
-    statusPanel->CreateOverviewImage(currentLevel->GetBackground());
+    statusPanel->CreateOverviewImage(currentLevel->GetBackground(), currentLevel);
     // The previous level's music is released before the next one is loaded.
     LoadMusic(loader->GetSong());
 }
@@ -264,7 +264,7 @@ void Game::Load2PlayerLevel(LevelLoader* loader)
     levelHack = loader->Get2PlayerLevelHack();
     if (levelHack != NULL && levelHack->swapFlags)
         currentLevel->SwapFlags();
-    statusPanel->CreateOverviewImage(currentLevel->GetBackground());
+    statusPanel->CreateOverviewImage(currentLevel->GetBackground(), currentLevel);
     FreeMusic();
     if (soundEnabled)
         LoadMusic(loader->GetSong());

@@ -5,6 +5,7 @@
 #include "presentation/FontRenderer.h"
 #include "presentation/SamplePlayer.h"
 #include "world/GraphicsUtility.h"
+#include "world/Level.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -376,7 +377,7 @@ void StatusPanel::Draw(SDL_Surface* surface, SDL_Surface* strip)
     }
 }
 
-void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
+void StatusPanel::CreateOverviewImage(SDL_Surface* terrain, Level* loaded)
 {
     scratch.w = 1;
     scratch.h = 1;
@@ -406,7 +407,9 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain)
     }
 
     groundColour = map(overviewImage, MAP_TERRAIN);
-    if (f->BytesPerPixel == 4 && overviewImage->format->BytesPerPixel == 4)
+    if (loaded != 0 && loaded->drawnFromMap && loaded->GetBackground() == terrain)
+        MarkOverviewFromLevel(loaded);
+    else if (f->BytesPerPixel == 4 && overviewImage->format->BytesPerPixel == 4)
         MarkOverviewBlocks(terrain);
     else
         MarkOverviewPixels(terrain);
@@ -443,6 +446,25 @@ void StatusPanel::MarkOverviewBlocks(SDL_Surface* terrain)
     }
     if (SDL_MUSTLOCK(overviewImage)) SDL_UnlockSurface(overviewImage);
     if (SDL_MUSTLOCK(terrain)) SDL_UnlockSurface(terrain);
+}
+
+// The same blocks, asked of the level that drew the terrain.
+void StatusPanel::MarkOverviewFromLevel(Level* loaded)
+{
+    int lastRow = LEVEL_Y_SIZE < overviewH * overviewScaleY ? LEVEL_Y_SIZE : overviewH * overviewScaleY;
+    int lastColumn = LEVEL_X_SIZE < overviewW * overviewScaleX ? LEVEL_X_SIZE : overviewW * overviewScaleX;
+    if (SDL_MUSTLOCK(overviewImage)) SDL_LockSurface(overviewImage);
+    for (int my = 0; my * overviewScaleY < lastRow; ++my) {
+        int top = my * overviewScaleY > 1 ? my * overviewScaleY : 1;
+        int bottom = (my + 1) * overviewScaleY < lastRow ? (my + 1) * overviewScaleY : lastRow;
+        Uint32* out = (Uint32*)((Uint8*)overviewImage->pixels + (size_t)my * overviewImage->pitch);
+        for (int mx = 0; mx * overviewScaleX < lastColumn; ++mx) {
+            int left = mx * overviewScaleX > 1 ? mx * overviewScaleX : 1;
+            int right = (mx + 1) * overviewScaleX < lastColumn ? (mx + 1) * overviewScaleX : lastColumn;
+            if (loaded->DrawnTerrainSetIn(left, top, right, bottom)) out[mx] = groundColour;
+        }
+    }
+    if (SDL_MUSTLOCK(overviewImage)) SDL_UnlockSurface(overviewImage);
 }
 
 // The same for surfaces of other depths, one pixel at a time.

@@ -11,6 +11,7 @@
 
 class GraphicsUtility;
 class FontRenderer;
+class Level;
 class SamplePlayer;
 
 class StatusPanel {
@@ -102,8 +103,11 @@ public:
 
     void Draw(SDL_Surface* surface);
     void Draw(SDL_Surface* surface, SDL_Surface* strip);
-    void CreateOverviewImage(SDL_Surface* terrain);
+    // With the level just loaded onto `terrain`, the map is read from the
+    // level's terrain instead of the surface, which is sixteen times larger.
+    void CreateOverviewImage(SDL_Surface* terrain, Level* loaded = 0);
     void MarkOverviewBlocks(SDL_Surface* terrain);
+    void MarkOverviewFromLevel(Level* loaded);
     void MarkOverviewPixels(SDL_Surface* terrain);
     void DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode);
     void DrawTotals(SDL_Surface* screen);

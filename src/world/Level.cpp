@@ -191,6 +191,8 @@ Level::Level(int width, int height)
     viewRect = NULL;
     cover = NULL;
     terrainRowsReady = false;
+    drawnFromMap = false;
+    memset(drawnSolid, 0, sizeof drawnSolid);
     emptyLevel = true;
     coverPlaced.x = coverPlaced.y = coverPlaced.w = coverPlaced.h = 0;
     coverPlaced.sourceX = coverPlaced.sourceY = 0;
@@ -469,6 +471,7 @@ void Level::MakeTerrainSurface(SDL_Surface** surface)
 
 void Level::RenderBackgroundAndThumbnail()
 {
+    drawnFromMap = false;
     viewRect = NULL;
     hazardFrame = 0;
     waterFrame = 0;
@@ -546,6 +549,9 @@ void Level::RenderPlaySurfaces()
     Uint32 colours[256];
     TerrainColours(terrainSurface, colours);
     colours[0] = 0;
+    for (int p = 0; p < 256; p++)
+        drawnSolid[p] = colours[p] != 0;
+    drawnFromMap = true;
     if (SDL_MUSTLOCK(terrainSurface))
         SDL_LockSurface(terrainSurface);
     if (SDL_MUSTLOCK(pristineBackground))
@@ -593,6 +599,35 @@ void Level::RenderPlaySurfaces()
         SDL_UnlockSurface(pristineBackground);
     if (SDL_MUSTLOCK(terrainSurface))
         SDL_UnlockSurface(terrainSurface);
+}
+
+bool Level::DrawnTerrainSetIn(int x0, int y0, int x1, int y1)
+{
+    if (!drawnFromMap || terrainSurface == NULL)
+        return false;
+    int drawnRows = VISIBLE_ROWS * PLAY_SCALE, drawnColumns = TERRAIN_MAP_WIDTH * PLAY_SCALE;
+    if (y1 > drawnRows) y1 = drawnRows;
+    if (y1 > terrainSurface->h) y1 = terrainSurface->h;
+    if (x1 > drawnColumns) x1 = drawnColumns;
+    if (x1 > terrainSurface->w) x1 = terrainSurface->w;
+    if (x0 < 0) x0 = 0;
+    if (y0 < 0) y0 = 0;
+    if (x0 >= x1 || y0 >= y1)
+        return false;
+    // The rows the load drew from are still the map as it was drawn.
+    if (terrainRows.size() != (size_t)TERRAIN_MAP_WIDTH * TERRAIN_MAP_HEIGHT)
+        return false;
+    int top = y0 / PLAY_SCALE + LEVEL_HIDDEN_ROWS, bottom = (y1 - 1) / PLAY_SCALE + 1 + LEVEL_HIDDEN_ROWS;
+    int left = x0 / PLAY_SCALE, right = (x1 - 1) / PLAY_SCALE + 1;
+    for (int y = top; y < bottom; y++) {
+        const unsigned char* cells = &terrainRows[(size_t)y * TERRAIN_MAP_WIDTH];
+        if (RowIsEmpty(cells + left, right - left))
+            continue;
+        for (int x = left; x < right; x++)
+            if (drawnSolid[cells[x]])
+                return true;
+    }
+    return false;
 }
 
 const unsigned char* Level::TerrainRows()

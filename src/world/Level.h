@@ -99,6 +99,8 @@ public:
     unsigned char terrain[TERRAIN_MAP_WIDTH][TERRAIN_MAP_HEIGHT]; // palette index per level pixel
     std::vector<unsigned char> terrainRows; // the same map row by row, made for drawing it
     bool terrainRowsReady;          // terrainRows is the map as it is, during the load's drawing
+    bool drawnFromMap;              // the last load drew the terrain surface straight from the map
+    unsigned char drawnSolid[256];  // per palette index: 1 when that load drew it as a set pixel
     bool emptyLevel;                // the last load failed, or none was made: no terrain, no objects
     std::map<int, std::vector<unsigned char> > arrowPatterns; // by direction and scale, see ArrowPattern
     std::vector<tagTRUNDLETS_GRAPHICAL_OBJECT_HEADER*> exitHeaders, customExitHeaders;
@@ -198,6 +200,11 @@ public:
     void RenderBackgroundDataToSurface(SDL_Surface* surface);
     void RenderPlaySurfaces();
     void CreateThumbnail();
+    // Whether the terrain surface, as the last load drew it from the map, has
+    // a set pixel in [x0, x1) x [y0, y1) (terrain pixels): read from the map
+    // rows it was drawn from, a sixteenth of the surface. Only while
+    // drawnFromMap and before play changes the terrain.
+    bool DrawnTerrainSetIn(int x0, int y0, int x1, int y1);
     int GetDistanceBetweenPoints(int x1, int y1, int x2, int y2);
 
     // The picture a graphic id names in a category's lists, or false when it

@@ -23,6 +23,7 @@
 #include "presentation/StatusPanel.h"
 #include "runner/Runner.h"
 #include "world/Level.h"
+#include "writer/LevelWriter.h"
 
 namespace {
 
@@ -234,6 +235,51 @@ TEST(LoadPixels, AFailedLoadLeavesNothingOfTheLevelBefore)
         EXPECT_TRUE(AllPixels(game->statusPanel->overviewImage, 0)) << file << ": overview map";
     }
     remove(broken);
+}
+
+// The overview map of a level just loaded is read from the level's map of
+// the terrain, not from the surface: it must be the map the surface gives.
+// The fixture has ground, blocks on odd pixels and at the level's edges,
+// and one palette colour that is drawn as black, which marks nothing.
+TEST(LoadPixels, TheOverviewReadFromTheLevelIsTheOverviewOfItsSurface)
+{
+    Game* game = RunnerGame();
+    ASSERT_TRUE(game != NULL);
+    LevelWriter level;
+    level.name = "overview fixture";
+    level.archiveName = "brick";
+    level.trundletCount = 1;
+    level.toSave = 1;
+    level.releaseRate = 50;
+    level.minutes = 1;
+    level.terrainPalette[1] = WriterColour(160, 100, 40);
+    level.terrainPalette[2] = WriterColour(0, 0, 0);
+    level.terrainPalette[3] = WriterColour(40, 200, 90);
+    level.entrances.push_back(LevelWriterPoint(200, 40));
+    level.exits.push_back(LevelWriterPoint(1400, 150));
+    struct Block {
+        int x1, y1, x2, y2;
+        unsigned int colour;
+    } blocks[] = {{0, 150, 1599, 167, 1},  {0, 8, 0, 8, 3},        {1599, 8, 1599, 20, 3}, {301, 41, 302, 41, 3},
+                  {805, 9, 806, 90, 2},    {900, 60, 1000, 100, 2}, {950, 70, 950, 70, 3}, {7, 167, 9, 167, 3},
+                  {1203, 7, 1207, 9, 3},   {0, 0, 1599, 7, 3}};
+    for (const Block& b : blocks)
+        level.objects.push_back(LevelWriterObject::Rectangle(b.x1, b.y1, b.x2, b.y2, b.colour));
+    const char* path = "load_pixels_overview.lvl";
+    ASSERT_TRUE(level.WriteFile(path));
+    LevelLoader one;
+    one.levelFiles.push_back(path);
+    one.levelSetStarts.push_back(0);
+    one.levelSetStarts.push_back(1);
+    game->LoadLevel(&one);
+    remove(path);
+    ASSERT_TRUE(game->currentLevel->drawnFromMap);
+    SDL_Surface* map = game->statusPanel->overviewImage;
+    ASSERT_TRUE(map != NULL);
+    uint64_t fromLevel = DrawSceneSurfaceHash(map);
+    EXPECT_FALSE(AllPixels(map, 0));
+    game->statusPanel->CreateOverviewImage(game->currentLevel->GetBackground());
+    EXPECT_EQ(DrawSceneSurfaceHash(game->statusPanel->overviewImage), fromLevel);
 }
 
 } // namespace
