@@ -298,17 +298,14 @@ void WatchWin(Game* game, int step, void* user) {
 // narrowest window, in steps.
 int CentreActions(const std::string& levelFile, Outcome* o) {
     std::vector<RunnerAction>& actions = o->solution;
-    int narrowest = 2 * WINDOW_REACH;
     // A later action pinned to the edge of its own window narrows the
     // earlier ones' windows; a second pass measures them again once every
     // action sits in its middle.
     for (int pass = 0; pass < CENTRING_PASSES; ++pass)
     for (size_t i = 0; i < actions.size(); ++i) {
-        if (i == 0) narrowest = 2 * WINDOW_REACH;
         if (actions[i].action == NUKE) continue; // the closing nuke: any time will do
         int earliest, latest;
         ActionWindow(levelFile, actions, i, WINDOW_REACH, false, &earliest, &latest);
-        if (latest - earliest < narrowest) narrowest = latest - earliest;
         if (traceSlot >= 0)
             printf("window of action %d (step %d skill %d slot %d): %d..+%d\n", (int)i, actions[i].step,
                    actions[i].action, actions[i].slot, earliest, latest);
@@ -317,6 +314,15 @@ int CentreActions(const std::string& levelFile, Outcome* o) {
         std::vector<int> delays(actions.size(), 0);
         delays[i] = (earliest + latest) / 2 - PERSON_MEAN_DELAY;
         actions = ShiftedReplay(actions, delays);
+    }
+    // The windows a player meets are those of the actions where they ended:
+    // moving one action moves the edges of the others' windows too.
+    int narrowest = 2 * WINDOW_REACH;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].action == NUKE) continue;
+        int earliest, latest;
+        ActionWindow(levelFile, actions, i, WINDOW_REACH, false, &earliest, &latest);
+        if (latest - earliest < narrowest) narrowest = latest - earliest;
     }
     WinStep w = {0, -1, 0};
     o->result = RunLevelFile(levelFile, actions, WatchWin, &w);
