@@ -407,52 +407,46 @@ void StatusPanel::CreateOverviewImage(SDL_Surface* terrain, Level* loaded)
     }
 
     groundColour = map(overviewImage, MAP_TERRAIN);
-    if (loaded != 0 && loaded->drawnFromMap && loaded->GetBackground() == terrain)
-        MarkOverviewFromLevel(loaded);
-    else if (f->BytesPerPixel == 4 && overviewImage->format->BytesPerPixel == 4)
-        MarkOverviewBlocks(terrain);
+    if (f->BytesPerPixel == 4 && overviewImage->format->BytesPerPixel == 4)
+        MarkOverviewBlocks(terrain, loaded != 0 && loaded->drawnFromMap && loaded->GetBackground() == terrain
+                                        ? loaded
+                                        : 0);
     else
         MarkOverviewPixels(terrain);
     markerColour = map(overviewImage, MAP_MARKER);
 }
 
+namespace {
+
+// Whether a 32-bit surface has a set pixel in [left, right) x [top, bottom),
+// four pixels at a time.
+bool SurfaceBlockSet(const SDL_Surface* terrain, int left, int top, int right, int bottom)
+{
+    for (int i = top; i < bottom; ++i) {
+        const Uint32* in = (const Uint32*)((const Uint8*)terrain->pixels + (size_t)i * terrain->pitch);
+        int j = left;
+#if defined(__SSE2__)
+        __m128i any = _mm_setzero_si128();
+        for (; j + 4 <= right; j += 4) any = _mm_or_si128(any, _mm_loadu_si128((const __m128i*)(in + j)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) return true;
+#endif
+        for (; j < right; ++j)
+            if (in[j] != 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // A map pixel is ground when any terrain pixel of its block is set. Row 0
 // and column 0 of the terrain are never looked at, and the terrain past the
-// map's last whole block is left out.
-void StatusPanel::MarkOverviewBlocks(SDL_Surface* terrain)
+// map's last whole block is left out. The level that has just drawn the
+// terrain answers from its map, a sixteenth of the surface's size.
+void StatusPanel::MarkOverviewBlocks(SDL_Surface* terrain, Level* loaded)
 {
     int lastRow = terrain->h < overviewH * overviewScaleY ? terrain->h : overviewH * overviewScaleY;
     int lastColumn = terrain->w < overviewW * overviewScaleX ? terrain->w : overviewW * overviewScaleX;
     if (SDL_MUSTLOCK(terrain)) SDL_LockSurface(terrain);
-    if (SDL_MUSTLOCK(overviewImage)) SDL_LockSurface(overviewImage);
-    for (int i = 1; i < lastRow; ++i) {
-        const Uint32* in = (const Uint32*)((const Uint8*)terrain->pixels + (size_t)i * terrain->pitch);
-        Uint32* out = (Uint32*)((Uint8*)overviewImage->pixels + (size_t)(i / overviewScaleY) * overviewImage->pitch);
-        for (int mx = 0; mx * overviewScaleX < lastColumn; ++mx) {
-            if (out[mx] == groundColour) continue;
-            int first = mx * overviewScaleX > 1 ? mx * overviewScaleX : 1;
-            int end = (mx + 1) * overviewScaleX < lastColumn ? (mx + 1) * overviewScaleX : lastColumn;
-            // Four pixels at a time: the map of a whole level is read here.
-            int j = first;
-            bool set = false;
-#if defined(__SSE2__)
-            __m128i any = _mm_setzero_si128();
-            for (; j + 4 <= end; j += 4) any = _mm_or_si128(any, _mm_loadu_si128((const __m128i*)(in + j)));
-            set = _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF;
-#endif
-            for (; j < end && !set; ++j) set = in[j] != 0;
-            if (set) out[mx] = groundColour;
-        }
-    }
-    if (SDL_MUSTLOCK(overviewImage)) SDL_UnlockSurface(overviewImage);
-    if (SDL_MUSTLOCK(terrain)) SDL_UnlockSurface(terrain);
-}
-
-// The same blocks, asked of the level that drew the terrain.
-void StatusPanel::MarkOverviewFromLevel(Level* loaded)
-{
-    int lastRow = LEVEL_Y_SIZE < overviewH * overviewScaleY ? LEVEL_Y_SIZE : overviewH * overviewScaleY;
-    int lastColumn = LEVEL_X_SIZE < overviewW * overviewScaleX ? LEVEL_X_SIZE : overviewW * overviewScaleX;
     if (SDL_MUSTLOCK(overviewImage)) SDL_LockSurface(overviewImage);
     for (int my = 0; my * overviewScaleY < lastRow; ++my) {
         int top = my * overviewScaleY > 1 ? my * overviewScaleY : 1;
@@ -461,10 +455,13 @@ void StatusPanel::MarkOverviewFromLevel(Level* loaded)
         for (int mx = 0; mx * overviewScaleX < lastColumn; ++mx) {
             int left = mx * overviewScaleX > 1 ? mx * overviewScaleX : 1;
             int right = (mx + 1) * overviewScaleX < lastColumn ? (mx + 1) * overviewScaleX : lastColumn;
-            if (loaded->DrawnTerrainSetIn(left, top, right, bottom)) out[mx] = groundColour;
+            bool set = loaded != 0 ? loaded->DrawnTerrainSetIn(left, top, right, bottom)
+                                   : SurfaceBlockSet(terrain, left, top, right, bottom);
+            if (set) out[mx] = groundColour;
         }
     }
     if (SDL_MUSTLOCK(overviewImage)) SDL_UnlockSurface(overviewImage);
+    if (SDL_MUSTLOCK(terrain)) SDL_UnlockSurface(terrain);
 }
 
 // The same for surfaces of other depths, one pixel at a time.

@@ -106,8 +106,7 @@ public:
     // With the level just loaded onto `terrain`, the map is read from the
     // level's terrain instead of the surface, which is sixteen times larger.
     void CreateOverviewImage(SDL_Surface* terrain, Level* loaded = 0);
-    void MarkOverviewBlocks(SDL_Surface* terrain);
-    void MarkOverviewFromLevel(Level* loaded);
+    void MarkOverviewBlocks(SDL_Surface* terrain, Level* loaded);
     void MarkOverviewPixels(SDL_Surface* terrain);
     void DrawMarker(int x, int y, SDL_Surface* screen, DrawMode mode);
     void DrawTotals(SDL_Surface* screen);

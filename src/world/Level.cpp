@@ -615,8 +615,6 @@ bool Level::DrawnTerrainSetIn(int x0, int y0, int x1, int y1)
     if (x0 >= x1 || y0 >= y1)
         return false;
     // The rows the load drew from are still the map as it was drawn.
-    if (terrainRows.size() != (size_t)TERRAIN_MAP_WIDTH * TERRAIN_MAP_HEIGHT)
-        return false;
     int top = y0 / PLAY_SCALE + LEVEL_HIDDEN_ROWS, bottom = (y1 - 1) / PLAY_SCALE + 1 + LEVEL_HIDDEN_ROWS;
     int left = x0 / PLAY_SCALE, right = (x1 - 1) / PLAY_SCALE + 1;
     for (int y = top; y < bottom; y++) {
