@@ -4,9 +4,9 @@
 // and the thin link operations that the two-player screens call.
 #include "play/Game.h"
 
-#include <ctype.h>
 #include <math.h>
 #include <stdio.h>
+#include <strings.h>
 
 #include "catalogue/LevelHack.h"
 #include "catalogue/LevelLoader.h"
@@ -133,6 +133,8 @@ Game::Game(int viewW, int viewH, int frameRate, int z, bool soundOn, int)
     // Everything else gets a defined value here; Init sets it for play.
     timeRemaining = 0;
     music = NULL;
+    musicFile = NULL;
+    musicFileSize = 0;
     musicSource = NULL;
     frameNumber = 1;
     introFrame = 0;
@@ -188,15 +190,17 @@ void Game::FreeMusic()
         SDL_RWclose(musicSource);
         musicSource = NULL;
     }
-    std::vector<unsigned char>().swap(musicFile);
+    delete[] musicFile;
+    musicFile = NULL;
+    musicFileSize = 0;
     musicPlaying = false;
 }
 
 // The tune is read into memory in one go: the mixer's loader reads a module
 // a byte at a time, and through a file each byte is a locked stdio call. The
-// file's name still tells its kind, as the mixer's own file load does. The
-// mixer is never handed a file that cannot be a tune: its file load keeps
-// its reader when it fails.
+// file's name still tells its kind, as the mixer's own file load does. A
+// missing or empty file never reaches the mixer, whose file load keeps its
+// reader when it fails; only a tune too large to keep is played from its file.
 void Game::LoadMusic(const std::string& song)
 {
     FreeMusic();
@@ -212,24 +216,21 @@ void Game::LoadMusic(const std::string& song)
         return;
     }
     if (size > 0 && fseek(file, 0, SEEK_SET) == 0) {
-        musicFile.resize((size_t)size);
-        if (fread(&musicFile[0], 1, musicFile.size(), file) != musicFile.size())
-            musicFile.clear();
+        musicFile = new unsigned char[(size_t)size];
+        musicFileSize = fread(musicFile, 1, (size_t)size, file) == (size_t)size ? (size_t)size : 0;
     }
     if (file != NULL)
         fclose(file);
-    if (musicFile.empty()) {
+    if (musicFileSize == 0) {
         printf("(Game) cannot read the level music \"%s\"\n", song.c_str());
         FreeMusic();
         return;
     }
-    musicSource = SDL_RWFromConstMem(&musicFile[0], (int)musicFile.size());
+    musicSource = SDL_RWFromConstMem(musicFile, (int)musicFileSize);
     size_t dot = song.rfind('.');
-    std::string kind = dot == std::string::npos ? std::string() : song.substr(dot + 1);
-    for (size_t i = 0; i < kind.size(); i++)
-        kind[i] = (char)toupper((unsigned char)kind[i]);
+    bool mp3 = dot != std::string::npos && strcasecmp(song.c_str() + dot + 1, "mp3") == 0;
     if (musicSource != NULL)
-        music = Mix_LoadMUSType_RW(musicSource, kind == "MP3" ? MUS_MP3 : MUS_NONE, 0);
+        music = Mix_LoadMUSType_RW(musicSource, mp3 ? MUS_MP3 : MUS_NONE, 0);
     if (music == NULL) {
         printf("(Game) cannot play the level music \"%s\": %s\n", song.c_str(), Mix_GetError());
         FreeMusic();

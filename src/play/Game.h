@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <string>
-#include <vector>
 
 #include "play/DataBuffer.h"
 #include "presentation/StatusPanel.h"
@@ -50,7 +49,10 @@ public:
     StatusPanel* statusPanel;           // owned; its viewport is the visible terrain
     SamplePlayer* samplePlayer;         // owned
     Mix_Music* music;                   // owned; the current level's music, or null
-    std::vector<unsigned char> musicFile; // the music's file, read whole; the music is read from it
+    // The music's file, read whole: the music is read from it. A plain
+    // buffer, not a container, so that the runner may copy a Game bytewise.
+    unsigned char* musicFile;           // owned (new[]), or null
+    size_t musicFileSize;               // bytes
     SDL_RWops* musicSource;             // owned; reads musicFile for the mixer, or null
     SDL_Rect playArea;                  // the game view on the screen, window pixels
     int frameNumber;                    // simulation steps since the last reset, 1 after it

@@ -186,6 +186,14 @@ TEST_F(LevelPacks_, DoingNothingLoses) {
     EXPECT_EQ(tried, lost);
 }
 
+// The skills a replay gives, in order (the nuke left out).
+std::vector<int> SkillsGiven(const std::vector<RunnerAction>& actions) {
+    std::vector<int> skills;
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i].action != RUNNER_NUKE) skills.push_back(actions[i].action);
+    return skills;
+}
+
 // Room for a person beyond the clock: every skill the solution gives still
 // has one in stock when the level ends, so a wasted try is not the end of
 // it, and most levels are won with trundlets to spare, so one lost on the
@@ -201,8 +209,8 @@ TEST_F(LevelPacks_, SolutionsLeaveASpareOfEverySkillAndMostSaveMoreThanNeeded) {
         RunResult r = RunLevelFile(l.compiled, actions, 0, 0, l.code == SUPER_SPEED_CODE);
         EXPECT_TRUE(r.won) << l.source << ": " << FormatRunSummary(r);
         std::vector<int> given(SOURCE_SKILLS, 0);
-        for (size_t a = 0; a < actions.size(); ++a)
-            if (actions[a].action >= 0 && actions[a].action < SOURCE_SKILLS) ++given[actions[a].action];
+        std::vector<int> skills = SkillsGiven(actions);
+        for (size_t a = 0; a < skills.size(); ++a) ++given[skills[a]];
         const std::vector<int>& stock = RunnerGame()->currentLevel->tools;
         ASSERT_EQ((size_t)SOURCE_SKILLS, stock.size()) << l.compiled;
         for (int t = 0; t < SOURCE_SKILLS; ++t)
@@ -219,14 +227,6 @@ TEST_F(LevelPacks_, SolutionsLeaveASpareOfEverySkillAndMostSaveMoreThanNeeded) {
         EXPECT_GE(SAVE_MARGIN_WHOLE * spareSaved[p], SAVE_MARGIN_PARTS * played[p])
             << "pack " << PackFolderName(p) << ": too few levels saved with trundlets to spare";
     }
-}
-
-// The skills a replay gives, in order (the nuke left out).
-std::vector<int> SkillsGiven(const std::vector<RunnerAction>& actions) {
-    std::vector<int> skills;
-    for (size_t i = 0; i < actions.size(); ++i)
-        if (actions[i].action != RUNNER_NUKE) skills.push_back(actions[i].action);
-    return skills;
 }
 
 // A level that offers two ways on (a fork in the first packs, a mound in
@@ -277,9 +277,7 @@ TEST_F(LevelPacks_, TheViewStartsOnTheEntranceInsideTheLevel) {
         Game* narrow = RunnerStartLevel(levels[i].compiled, false, &loaded);
         ASSERT_TRUE(narrow != NULL && loaded) << levels[i].compiled;
         LevelLoader loader;
-        loader.levelFiles.assign(1, levels[i].compiled);
-        loader.levelSetStarts.push_back(0);
-        loader.levelSetStarts.push_back(1);
+        RunnerOneLevelCatalogue(levels[i].compiled, &loader);
         wide.LoadLevel(&loader);
         wide.Init(StatusPanel::ONE_PLAYER);
         Game* games[2] = {narrow, &wide};

@@ -162,9 +162,7 @@ Game* PlayFixtureGame()
 void PlayFixtureLoad(Game* game, const std::string& path)
 {
     LevelLoader loader;
-    loader.levelFiles.push_back(path);
-    loader.levelSetStarts.push_back(0);
-    loader.levelSetStarts.push_back(1);
+    RunnerOneLevelCatalogue(path, &loader);
     game->superMode = false;
     game->LoadLevel(&loader);
     game->Init(StatusPanel::ONE_PLAYER);

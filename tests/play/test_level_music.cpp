@@ -8,12 +8,14 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "catalogue/LevelLoader.h"
 #include "play/Game.h"
 #include "play/PlayFixture.h"
+#include "runner/Runner.h"
 
 namespace {
 
@@ -88,9 +90,7 @@ protected:
     void LoadWithSong(const std::string& song)
     {
         LevelLoader loader;
-        loader.levelFiles.push_back(level);
-        loader.levelSetStarts.push_back(0);
-        loader.levelSetStarts.push_back(1);
+        RunnerOneLevelCatalogue(level, &loader);
         loader.songsA.assign(1, song);
         game->LoadLevel(&loader);
     }
@@ -106,7 +106,8 @@ TEST_F(LevelMusicTest, ATuneLoadsFromItsBytesAndPlays)
         SCOPED_TRACE(c.name);
         LoadWithSong(WriteBytes(c.name, tune));
         ASSERT_TRUE(game->music != NULL) << Mix_GetError();
-        EXPECT_EQ(tune, game->musicFile);
+        ASSERT_EQ(tune.size(), game->musicFileSize);
+        EXPECT_EQ(0, memcmp(&tune[0], game->musicFile, tune.size()));
         EXPECT_EQ(0, Mix_PlayMusic(game->music, 0)) << Mix_GetError();
         SDL_Delay(30); // the mixer's thread reads the tune while it plays
         Mix_HaltMusic();
@@ -128,7 +129,7 @@ TEST_F(LevelMusicTest, WithoutATuneTheLevelHasNoMusicAndKeepsNoBytes)
         SCOPED_TRACE(c.what);
         LoadWithSong(c.song);
         EXPECT_TRUE(game->music == NULL);
-        EXPECT_TRUE(game->musicFile.empty());
+        EXPECT_TRUE(game->musicFile == NULL && game->musicFileSize == 0);
         // The last level's music went with it, and freeing again is harmless.
         game->FreeMusic();
         LoadWithSong(WriteBytes("kept.mod", OneNoteModule()));

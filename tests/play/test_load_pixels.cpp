@@ -19,6 +19,7 @@
 
 #include "catalogue/LevelLoader.h"
 #include "play/DrawScene.h"
+#include "play/PlayFixture.h"
 #include "play/Game.h"
 #include "presentation/StatusPanel.h"
 #include "runner/Runner.h"
@@ -222,9 +223,7 @@ TEST(LoadPixels, AFailedLoadLeavesNothingOfTheLevelBefore)
     for (const char* file : files) {
         game->LoadLevel(&loader);
         LevelLoader one;
-        one.levelFiles.push_back(file);
-        one.levelSetStarts.push_back(0);
-        one.levelSetStarts.push_back(1);
+        RunnerOneLevelCatalogue(file, &one);
         game->LoadLevel(&one);
         Level* level = game->currentLevel;
         EXPECT_EQ(0, level->GetNumTrundlets()) << file;
@@ -245,32 +244,22 @@ TEST(LoadPixels, TheOverviewReadFromTheLevelIsTheOverviewOfItsSurface)
 {
     Game* game = RunnerGame();
     ASSERT_TRUE(game != NULL);
-    LevelWriter level;
-    level.name = "overview fixture";
-    level.archiveName = "brick";
-    level.trundletCount = 1;
-    level.toSave = 1;
-    level.releaseRate = 50;
-    level.minutes = 1;
-    level.terrainPalette[1] = WriterColour(160, 100, 40);
+    LevelWriter level = PlayFixtureFlatLevel(1);
+    level.archiveName = "brick"; // a shipped archive: the fixture's own is not in this folder
     level.terrainPalette[2] = WriterColour(0, 0, 0);
     level.terrainPalette[3] = WriterColour(40, 200, 90);
-    level.entrances.push_back(LevelWriterPoint(200, 40));
-    level.exits.push_back(LevelWriterPoint(1400, 150));
     struct Block {
         int x1, y1, x2, y2;
         unsigned int colour;
-    } blocks[] = {{0, 150, 1599, 167, 1},  {0, 8, 0, 8, 3},        {1599, 8, 1599, 20, 3}, {301, 41, 302, 41, 3},
-                  {805, 9, 806, 90, 2},    {900, 60, 1000, 100, 2}, {950, 70, 950, 70, 3}, {7, 167, 9, 167, 3},
-                  {1203, 7, 1207, 9, 3},   {0, 0, 1599, 7, 3}};
+    } blocks[] = {{0, 8, 0, 8, 3},         {1599, 8, 1599, 20, 3}, {301, 41, 302, 41, 3}, {805, 9, 806, 90, 2},
+                  {900, 60, 1000, 100, 2}, {950, 70, 950, 70, 3},   {7, 167, 9, 167, 3},   {1203, 7, 1207, 9, 3},
+                  {0, 0, 1599, 7, 3}};
     for (const Block& b : blocks)
         level.objects.push_back(LevelWriterObject::Rectangle(b.x1, b.y1, b.x2, b.y2, b.colour));
     const char* path = "load_pixels_overview.lvl";
     ASSERT_TRUE(level.WriteFile(path));
     LevelLoader one;
-    one.levelFiles.push_back(path);
-    one.levelSetStarts.push_back(0);
-    one.levelSetStarts.push_back(1);
+    RunnerOneLevelCatalogue(path, &one);
     game->LoadLevel(&one);
     remove(path);
     ASSERT_TRUE(game->currentLevel->drawnFromMap);

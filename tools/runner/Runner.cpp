@@ -328,6 +328,15 @@ int RunnerMain(int argc, char** argv)
     return result.won ? RUNNER_EXIT_WON : RUNNER_EXIT_LOST;
 }
 
+void RunnerOneLevelCatalogue(const std::string& levelPath, LevelLoader* loader)
+{
+    loader->levelFiles.assign(1, levelPath);
+    loader->levelSetStarts.assign(1, 0);
+    loader->levelSetStarts.push_back(1);
+    loader->levelSet = 0;
+    loader->levelInPack = 0;
+}
+
 Game* RunnerStartLevel(const std::string& levelPath, bool superSpeed, bool* loaded)
 {
     *loaded = false;
@@ -342,14 +351,8 @@ Game* RunnerStartLevel(const std::string& levelPath, bool superSpeed, bool* load
     if (game == NULL)
         return NULL;
 
-    // A catalogue of exactly this one file, so that the game's own load
-    // path (Game::LoadLevel through LevelLoader::GetLevel) reads it.
     LevelLoader loader;
-    loader.levelFiles.push_back(levelPath);
-    loader.levelSetStarts.push_back(0);
-    loader.levelSetStarts.push_back(1);
-    loader.levelSet = 0;
-    loader.levelInPack = 0;
+    RunnerOneLevelCatalogue(levelPath, &loader);
 
     // Set for the whole run, as the level page leaves it for the game screen.
     game->superMode = superSpeed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Game;
+class LevelLoader;
 
 // One replay line: give `action` (0-7 a skill, 8 the nuke) to the trundlet
 // in `slot` in simulation step `step` (1 is the first step after Init).
@@ -67,6 +68,11 @@ RunResult RunLevelFile(const std::string& levelPath, const std::vector<RunnerAct
 // the file cannot be opened; *loaded is false (and said) when the level did
 // not load or has no trundlets to play.
 Game* RunnerStartLevel(const std::string& levelPath, bool superSpeed, bool* loaded);
+
+// Makes `loader` a catalogue of exactly this one level file, so that the
+// game's own load path (Game::LoadLevel through LevelLoader::GetLevel)
+// reads it.
+void RunnerOneLevelCatalogue(const std::string& levelPath, LevelLoader* loader);
 
 // One step of RunLevelFile: the action of the replay due at `step` given as
 // the click handling gives it, then Game::ProcessFrame. *next is the first
