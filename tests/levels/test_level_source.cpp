@@ -141,7 +141,7 @@ void ExpectStripsMatch(const SourceShape& s) {
             int inStrips = 0;
             for (size_t i = 0; i < strips.size(); ++i)
                 inStrips += x >= strips[i].x1 && x <= strips[i].x2 && y >= strips[i].y1 && y <= strips[i].y2;
-            bool in = x >= 0 && x < SOURCE_LEVEL_WIDTH && y >= -8 && y < SOURCE_LEVEL_HEIGHT && ShapeCovers(s, x, y);
+            bool in = x >= 0 && x < SOURCE_LEVEL_WIDTH && y >= 0 && y < SOURCE_LEVEL_HEIGHT && ShapeCovers(s, x, y);
             ASSERT_EQ(in ? 1 : 0, inStrips) << "cell " << x << "," << y;
             covered += in;
         }
@@ -196,6 +196,39 @@ TEST(DrawnShapes, CoverTheCellsOfTheirOutline) {
     SourceShape hill = Drawn(HILL), lip = Drawn(LIP), ring = Drawn(RING), cave = Drawn(CAVE), bridge = Drawn(BRIDGE);
     const SourceShape* all[] = {&box, &hill, &lip, &ring, &cave, &bridge};
     for (size_t i = 0; i < sizeof all / sizeof all[0]; ++i) ExpectStripsMatch(*all[i]);
+}
+
+// The strips of polygons and lines are found column by column, edge by
+// edge; the cell test is the reference they must agree with, on outlines
+// that cross themselves, run off the level's edges, stand upright or lie
+// flat, and lines of every thickness.
+TEST(DrawnShapes, ColumnsAgreeWithTheCellTestOnRandomOutlines) {
+    unsigned int seed = 12345;
+    std::vector<int> corners;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return (int)((seed >> 16) % (unsigned)n);
+    };
+    const int SHAPES = 60;
+    for (int k = 0; k < SHAPES; ++k) {
+        bool line = k % 3 == 2;
+        // Near the level's edges every fourth shape, so clipping is met.
+        int left = k % 4 == 0 ? (k % 8 == 0 ? -20 : SOURCE_LEVEL_WIDTH - 60) : 200 + next(1000);
+        int top = k % 4 == 0 ? (k % 8 == 0 ? -12 : SOURCE_LEVEL_HEIGHT - 30) : next(120);
+        int points = line ? 2 + next(4) : 3 + next(k % 5 == 1 ? 30 : 8);
+        std::string text = line ? "line texture 2 " + std::to_string(1 + next(20)) : "polygon colour 3";
+        for (int i = 0; i < points; ++i) {
+            // Every so often an upright or flat edge: the same x or y again.
+            int x = i > 0 && next(5) == 0 ? corners[corners.size() - 2] : left + next(80);
+            int y = i > 0 && next(5) == 0 ? corners.back() : top + next(60);
+            corners.push_back(x);
+            corners.push_back(y);
+            text += " " + std::to_string(x) + " " + std::to_string(y);
+        }
+        corners.clear();
+        SCOPED_TRACE(text);
+        ExpectStripsMatch(Drawn(text));
+    }
 }
 
 TEST(DrawnShapes, AreClippedToTheLevel) {

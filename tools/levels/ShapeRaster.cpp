@@ -1,11 +1,13 @@
 // Rasterising of the drawn shapes into column strips.
 #include "levels/ShapeRaster.h"
 
+#include <algorithm>
 #include <cmath>
 
-// Rows above the visible level that the file still holds (they are painted
-// but never shown): shapes are clipped to them as well.
-const int HIDDEN_ROWS_ABOVE = 8;
+// Shapes are clipped to the visible rows: the file's hidden rows above
+// them are never shown, and every shipped level was made and solved with
+// nothing drawn there.
+const int FIRST_SHAPE_ROW = 0;
 // A cell belongs to an outline when its centre lies this close to an edge,
 // so that a polygon drawn with the corners of a rectangle covers the same
 // cells as the rectangle (both corners inclusive).
@@ -36,6 +38,142 @@ bool PolygonCovers(const std::vector<SourcePoint>& p, double x, double y) {
     }
     return inside;
 }
+
+// The rows of column x whose cell centres can lie within `reach` of the
+// segment a-b: a superset by a row each way, since every row in it is
+// still measured exactly. Sets y0 > y1 when there are none.
+void RowsNear(const SourcePoint& a, const SourcePoint& b, int x, double reach, int* y0, int* y1) {
+    double left = x - reach, right = x + reach;
+    double ya, yb;
+    if (std::max(a.x, b.x) < left - 1 || std::min(a.x, b.x) > right + 1) {
+        *y0 = 1;
+        *y1 = 0;
+        return;
+    }
+    if (a.x == b.x) {
+        ya = std::min(a.y, b.y);
+        yb = std::max(a.y, b.y);
+    } else {
+        // The part of the segment inside the slab of columns within reach.
+        double t0 = (left - a.x) / (double)(b.x - a.x), t1 = (right - a.x) / (double)(b.x - a.x);
+        if (t0 > t1) std::swap(t0, t1);
+        t0 = std::min(1.0, std::max(0.0, t0));
+        t1 = std::min(1.0, std::max(0.0, t1));
+        double e0 = a.y + t0 * (b.y - a.y), e1 = a.y + t1 * (b.y - a.y);
+        ya = std::min(e0, e1);
+        yb = std::max(e0, e1);
+    }
+    *y0 = (int)std::floor(ya - reach) - 1;
+    *y1 = (int)std::ceil(yb + reach) + 1;
+}
+
+// Marks the cells of column x, rows y0..y0 + size - 1, within `reach` of
+// the segment, measured as ShapeCovers measures them.
+void MarkNear(const SourcePoint& a, const SourcePoint& b, int x, double reach, int y0, std::vector<char>* cover) {
+    int from, to;
+    RowsNear(a, b, x, reach, &from, &to);
+    int last = y0 + (int)cover->size() - 1;
+    if (from < y0) from = y0;
+    if (to > last) to = last;
+    for (int y = from; y <= to; ++y)
+        if (!(*cover)[y - y0] && SegmentDistance2(x, y, a, b) <= reach * reach) (*cover)[y - y0] = 1;
+}
+
+// Polygons and lines, column by column from left to right: the cells
+// ShapeCovers would answer true for, found edge by edge instead of testing
+// every edge at every cell, which made a shipped level's hills take a good
+// part of a second to compile under the fuzzers' sanitizers.
+struct ColumnSweep {
+    struct Edge {
+        SourcePoint a, b; // the edge from a to b, as PolygonCovers walks it
+        int left, right;  // its columns, level pixels
+    };
+    const SourceShape& shape;
+    int y0, last;               // rows of the columns, visible rows
+    double reach;               // how near to an edge a cell centre counts
+    std::vector<Edge> edges;    // by their left column
+    std::vector<char> rightOf;  // per row: even-odd count of the edges wholly right of the column
+    std::vector<size_t> near;   // edges that can reach the column
+    std::vector<size_t> across; // polygon edges with the column between their ends
+    size_t nextNear, nextAcross;
+
+    ColumnSweep(const SourceShape& s, int firstRow, int lastRow)
+        : shape(s), y0(firstRow), last(lastRow), reach(s.kind == SHAPE_LINE ? s.width / 2.0 : EDGE_REACH),
+          rightOf(lastRow >= firstRow ? lastRow - firstRow + 1 : 0, 0), nextNear(0), nextAcross(0) {
+        const std::vector<SourcePoint>& p = s.points;
+        size_t n = p.size();
+        if (s.kind == SHAPE_LINE) {
+            for (size_t i = 0; i + 1 < n; ++i) AddEdge(p[i], p[i + 1]);
+        } else if (n >= 3) {
+            for (size_t i = 0, j = n - 1; i < n; j = i++) AddEdge(p[j], p[i]);
+        }
+        std::stable_sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.left < r.left; });
+        // Every polygon edge starts right of the first column; each leaves
+        // this count when the sweep reaches its left end.
+        if (s.kind == SHAPE_POLYGON)
+            for (size_t k = 0; k < edges.size(); ++k) FlipRows(edges[k], &rightOf);
+    }
+
+    void AddEdge(const SourcePoint& a, const SourcePoint& b) {
+        Edge e = {a, b, std::min(a.x, b.x), std::max(a.x, b.x)};
+        edges.push_back(e);
+    }
+
+    // The rows an edge crosses, from the lower end's row up to the row
+    // before the higher end, the same rule as PolygonCovers.
+    bool CrossedRows(const Edge& e, int* from, int* to) const {
+        if (e.a.y == e.b.y) return false;
+        *from = std::max(std::min(e.a.y, e.b.y), y0);
+        *to = std::min(std::max(e.a.y, e.b.y) - 1, last);
+        return *from <= *to;
+    }
+
+    void FlipRows(const Edge& e, std::vector<char>* rows) const {
+        int from, to;
+        if (!CrossedRows(e, &from, &to)) return;
+        for (int y = from; y <= to; ++y) (*rows)[y - y0] ^= 1;
+    }
+
+    // Column x, the next one right of the last asked for.
+    void Column(int x, std::vector<char>* cover) {
+        std::fill(cover->begin(), cover->end(), 0);
+        // RowsNear gives up on an edge more than reach + 1 columns away.
+        int margin = (int)std::ceil(reach) + 2;
+        while (nextNear < edges.size() && edges[nextNear].left - margin <= x) near.push_back(nextNear++);
+        size_t kept = 0;
+        for (size_t k = 0; k < near.size(); ++k) {
+            const Edge& e = edges[near[k]];
+            if (e.right + margin < x) continue;
+            near[kept++] = near[k];
+            MarkNear(e.a, e.b, x, reach, y0, cover);
+        }
+        near.resize(kept);
+        if (shape.kind != SHAPE_POLYGON) return;
+        // A crossing lies between its edge's ends (the rounding of its sum
+        // cannot pass them): an edge wholly left of the column never counts,
+        // one wholly right of it always does.
+        while (nextAcross < edges.size() && edges[nextAcross].left <= x) {
+            FlipRows(edges[nextAcross], &rightOf);
+            across.push_back(nextAcross++);
+        }
+        std::vector<char> inside(rightOf);
+        kept = 0;
+        for (size_t k = 0; k < across.size(); ++k) {
+            const Edge& e = edges[across[k]];
+            if (e.right <= x) continue;
+            across[kept++] = across[k];
+            int from, to;
+            if (!CrossedRows(e, &from, &to)) continue;
+            for (int y = from; y <= to; ++y) {
+                double yy = y;
+                double cross = e.a.x + (double)(e.b.x - e.a.x) * (yy - e.a.y) / (double)(e.b.y - e.a.y);
+                if (x < cross) inside[y - y0] ^= 1;
+            }
+        }
+        across.resize(kept);
+        for (size_t k = 0; k < cover->size(); ++k) (*cover)[k] |= inside[k];
+    }
+};
 
 } // namespace
 
@@ -89,22 +227,30 @@ void ShapeStrips(const SourceShape& s, std::vector<ShapeStrip>* out) {
     ShapeBounds(s, &bx1, &by1, &bx2, &by2);
     if (bx1 < 0) bx1 = 0;
     if (bx2 > SOURCE_LEVEL_WIDTH - 1) bx2 = SOURCE_LEVEL_WIDTH - 1;
-    if (by1 < -HIDDEN_ROWS_ABOVE) by1 = -HIDDEN_ROWS_ABOVE;
+    if (by1 < FIRST_SHAPE_ROW) by1 = FIRST_SHAPE_ROW;
     if (by2 > SOURCE_LEVEL_HEIGHT - 1) by2 = SOURCE_LEVEL_HEIGHT - 1;
     // Runs of the column before, still open: they grow while the next
     // column has exactly the same runs.
     std::vector<ShapeStrip> open;
+    bool byColumn = s.kind == SHAPE_POLYGON || s.kind == SHAPE_LINE;
+    std::vector<char> column(by2 >= by1 ? by2 - by1 + 1 : 0);
+    ColumnSweep sweep(s, by1, by2);
     for (int x = bx1; x <= bx2 + 1; ++x) {
         std::vector<ShapeStrip> runs;
         if (x <= bx2) {
-            int start = -1;
+            if (byColumn) sweep.Column(x, &column);
+            bool inRun = false;
+            int start = 0;
             for (int y = by1; y <= by2 + 1; ++y) {
-                bool in = y <= by2 && ShapeCovers(s, x, y);
-                if (in && start < 0) start = y;
-                if (!in && start >= 0) {
+                bool in = y <= by2 && (byColumn ? column[y - by1] != 0 : ShapeCovers(s, x, y));
+                if (in && !inRun) {
+                    start = y;
+                    inRun = true;
+                }
+                if (!in && inRun) {
                     ShapeStrip r = {x, x, start, y - 1};
                     runs.push_back(r);
-                    start = -1;
+                    inRun = false;
                 }
             }
         }

@@ -14,8 +14,8 @@ struct ShapeStrip {
     int y1, y2; // first and last visible row, inclusive
 };
 
-// The cells a polygon, ellipse or line shape covers, clipped to the level
-// (visible rows and the hidden ones above), as strips from left to right.
+// The cells a polygon, ellipse or line shape covers, clipped to the level's
+// visible rows, as strips from left to right.
 // Neighbouring columns with the same rows share one strip.
 void ShapeStrips(const SourceShape& shape, std::vector<ShapeStrip>* out);
 
