@@ -204,7 +204,6 @@ TEST(DrawnShapes, CoverTheCellsOfTheirOutline) {
 // flat, and lines of every thickness.
 TEST(DrawnShapes, ColumnsAgreeWithTheCellTestOnRandomOutlines) {
     unsigned int seed = 12345;
-    std::vector<int> corners;
     auto next = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
         return (int)((seed >> 16) % (unsigned)n);
@@ -217,15 +216,13 @@ TEST(DrawnShapes, ColumnsAgreeWithTheCellTestOnRandomOutlines) {
         int top = k % 4 == 0 ? (k % 8 == 0 ? -12 : SOURCE_LEVEL_HEIGHT - 30) : next(120);
         int points = line ? 2 + next(4) : 3 + next(k % 5 == 1 ? 30 : 8);
         std::string text = line ? "line texture 2 " + std::to_string(1 + next(20)) : "polygon colour 3";
+        int x = 0, y = 0;
         for (int i = 0; i < points; ++i) {
             // Every so often an upright or flat edge: the same x or y again.
-            int x = i > 0 && next(5) == 0 ? corners[corners.size() - 2] : left + next(80);
-            int y = i > 0 && next(5) == 0 ? corners.back() : top + next(60);
-            corners.push_back(x);
-            corners.push_back(y);
+            x = i > 0 && next(5) == 0 ? x : left + next(80);
+            y = i > 0 && next(5) == 0 ? y : top + next(60);
             text += " " + std::to_string(x) + " " + std::to_string(y);
         }
-        corners.clear();
         SCOPED_TRACE(text);
         ExpectStripsMatch(Drawn(text));
     }

@@ -25,16 +25,19 @@ double SegmentDistance2(double px, double py, const SourcePoint& a, const Source
     return ex * ex + ey * ey;
 }
 
+// Where the edge from a to b crosses row y, one the edge spans: the one
+// sum that both the cell test and the column sweep count crossings by.
+double EdgeCrossing(const SourcePoint& a, const SourcePoint& b, double y) {
+    return a.x + (double)(b.x - a.x) * (y - a.y) / (double)(b.y - a.y);
+}
+
 bool PolygonCovers(const std::vector<SourcePoint>& p, double x, double y) {
     bool inside = false;
     size_t n = p.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         if (SegmentDistance2(x, y, p[j], p[i]) <= EDGE_REACH * EDGE_REACH) return true;
         // Even-odd rule: overlapping loops of one outline cancel out.
-        if ((p[i].y > y) != (p[j].y > y)) {
-            double cross = p[j].x + (double)(p[i].x - p[j].x) * (y - p[j].y) / (double)(p[i].y - p[j].y);
-            if (x < cross) inside = !inside;
-        }
+        if ((p[i].y > y) != (p[j].y > y) && x < EdgeCrossing(p[j], p[i], y)) inside = !inside;
     }
     return inside;
 }
@@ -88,17 +91,20 @@ struct ColumnSweep {
         SourcePoint a, b; // the edge from a to b, as PolygonCovers walks it
         int left, right;  // its columns, level pixels
     };
-    const SourceShape& shape;
+    bool polygon;               // else a line: no inside, only nearness
     int y0, last;               // rows of the columns, visible rows
     double reach;               // how near to an edge a cell centre counts
+    int margin;                 // columns: RowsNear gives up on an edge farther than reach + 1
     std::vector<Edge> edges;    // by their left column
     std::vector<char> rightOf;  // per row: even-odd count of the edges wholly right of the column
     std::vector<size_t> near;   // edges that can reach the column
     std::vector<size_t> across; // polygon edges with the column between their ends
+    std::vector<char> inside;   // per row: the column's even-odd count
     size_t nextNear, nextAcross;
 
     ColumnSweep(const SourceShape& s, int firstRow, int lastRow)
-        : shape(s), y0(firstRow), last(lastRow), reach(s.kind == SHAPE_LINE ? s.width / 2.0 : EDGE_REACH),
+        : polygon(s.kind == SHAPE_POLYGON), y0(firstRow), last(lastRow),
+          reach(s.kind == SHAPE_LINE ? s.width / 2.0 : EDGE_REACH), margin((int)std::ceil(reach) + 2),
           rightOf(lastRow >= firstRow ? lastRow - firstRow + 1 : 0, 0), nextNear(0), nextAcross(0) {
         const std::vector<SourcePoint>& p = s.points;
         size_t n = p.size();
@@ -110,7 +116,7 @@ struct ColumnSweep {
         std::stable_sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.left < r.left; });
         // Every polygon edge starts right of the first column; each leaves
         // this count when the sweep reaches its left end.
-        if (s.kind == SHAPE_POLYGON)
+        if (polygon)
             for (size_t k = 0; k < edges.size(); ++k) FlipRows(edges[k], &rightOf);
     }
 
@@ -137,8 +143,6 @@ struct ColumnSweep {
     // Column x, the next one right of the last asked for.
     void Column(int x, std::vector<char>* cover) {
         std::fill(cover->begin(), cover->end(), 0);
-        // RowsNear gives up on an edge more than reach + 1 columns away.
-        int margin = (int)std::ceil(reach) + 2;
         while (nextNear < edges.size() && edges[nextNear].left - margin <= x) near.push_back(nextNear++);
         size_t kept = 0;
         for (size_t k = 0; k < near.size(); ++k) {
@@ -148,7 +152,7 @@ struct ColumnSweep {
             MarkNear(e.a, e.b, x, reach, y0, cover);
         }
         near.resize(kept);
-        if (shape.kind != SHAPE_POLYGON) return;
+        if (!polygon) return;
         // A crossing lies between its edge's ends (the rounding of its sum
         // cannot pass them): an edge wholly left of the column never counts,
         // one wholly right of it always does.
@@ -156,7 +160,7 @@ struct ColumnSweep {
             FlipRows(edges[nextAcross], &rightOf);
             across.push_back(nextAcross++);
         }
-        std::vector<char> inside(rightOf);
+        inside = rightOf;
         kept = 0;
         for (size_t k = 0; k < across.size(); ++k) {
             const Edge& e = edges[across[k]];
@@ -164,11 +168,8 @@ struct ColumnSweep {
             across[kept++] = across[k];
             int from, to;
             if (!CrossedRows(e, &from, &to)) continue;
-            for (int y = from; y <= to; ++y) {
-                double yy = y;
-                double cross = e.a.x + (double)(e.b.x - e.a.x) * (yy - e.a.y) / (double)(e.b.y - e.a.y);
-                if (x < cross) inside[y - y0] ^= 1;
-            }
+            for (int y = from; y <= to; ++y)
+                if (x < EdgeCrossing(e.a, e.b, y)) inside[y - y0] ^= 1;
         }
         across.resize(kept);
         for (size_t k = 0; k < cover->size(); ++k) (*cover)[k] |= inside[k];
