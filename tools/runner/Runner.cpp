@@ -451,6 +451,24 @@ void CopyChangedBlocks(unsigned char* to, const unsigned char* from, size_t size
             memcpy(to + at, from + at, n);
     }
 }
+
+// The level's and the panel's counters that a step moves, in the order the
+// snapshot keeps them: taking and putting back walk the same list.
+const size_t LEVEL_COUNTERS = 6;
+void LevelCounters(Level* level, int* counters[LEVEL_COUNTERS])
+{
+    int* fields[LEVEL_COUNTERS] = {&level->waterFrame,    &level->oneWayScroll,  &level->spareCounter1,
+                                   &level->hazardFrame,   &level->spareCounter2, &level->entranceFrame};
+    memcpy(counters, fields, sizeof fields);
+}
+
+const size_t PANEL_FIGURES = 5;
+void PanelFigures(StatusPanel* panel, int* figures[PANEL_FIGURES])
+{
+    int* fields[PANEL_FIGURES] = {&panel->secondsLeft, &panel->numOut, &panel->percentIn,
+                                  &panel->currentReleaseRate, &panel->minReleaseRate};
+    memcpy(figures, fields, sizeof fields);
+}
 }
 
 void TakeRunnerSnapshot(Game* game, RunnerSnapshot* s)
@@ -465,9 +483,11 @@ void TakeRunnerSnapshot(Game* game, RunnerSnapshot* s)
     }
 
     Level* level = game->currentLevel;
-    int counters[] = {level->waterFrame, level->oneWayScroll, level->spareCounter1, level->hazardFrame,
-                      level->spareCounter2, level->entranceFrame};
-    s->levelCounters.assign(counters, counters + sizeof(counters) / sizeof(counters[0]));
+    int* counters[LEVEL_COUNTERS];
+    LevelCounters(level, counters);
+    s->levelCounters.clear();
+    for (size_t i = 0; i < LEVEL_COUNTERS; i++)
+        s->levelCounters.push_back(*counters[i]);
     for (size_t i = 0; i < level->animFrames.size(); i++)
         s->levelCounters.push_back(level->animFrames[i]->frame);
     s->tools = level->tools;
@@ -480,9 +500,12 @@ void TakeRunnerSnapshot(Game* game, RunnerSnapshot* s)
         CopyChangedBlocks(&s->terrain[0], (const unsigned char*)terrain->pixels, terrainBytes);
 
     StatusPanel* panel = game->statusPanel;
-    int figures[] = {panel->secondsLeft, panel->numOut, panel->percentIn, panel->currentReleaseRate,
-                     panel->minReleaseRate, (int)panel->blueArrivals.size()};
-    s->panel.assign(figures, figures + sizeof(figures) / sizeof(figures[0]));
+    int* figures[PANEL_FIGURES];
+    PanelFigures(panel, figures);
+    s->panel.clear();
+    for (size_t i = 0; i < PANEL_FIGURES; i++)
+        s->panel.push_back(*figures[i]);
+    s->panel.push_back((int)panel->blueArrivals.size());
     s->panel.insert(s->panel.end(), panel->blueArrivals.begin(), panel->blueArrivals.end());
     s->panel.insert(s->panel.end(), panel->greenArrivals.begin(), panel->greenArrivals.end());
     s->panelStock = panel->skillCounts;
@@ -499,13 +522,12 @@ void RestoreRunnerSnapshot(Game* game, const RunnerSnapshot& s)
     }
 
     Level* level = game->currentLevel;
-    int* counters[] = {&level->waterFrame, &level->oneWayScroll, &level->spareCounter1, &level->hazardFrame,
-                       &level->spareCounter2, &level->entranceFrame};
-    size_t n = sizeof(counters) / sizeof(counters[0]);
-    for (size_t i = 0; i < n; i++)
+    int* counters[LEVEL_COUNTERS];
+    LevelCounters(level, counters);
+    for (size_t i = 0; i < LEVEL_COUNTERS; i++)
         *counters[i] = s.levelCounters[i];
     for (size_t i = 0; i < level->animFrames.size(); i++)
-        level->animFrames[i]->frame = s.levelCounters[n + i];
+        level->animFrames[i]->frame = s.levelCounters[LEVEL_COUNTERS + i];
     level->tools = s.tools;
     level->trapStates = s.trapStates;
     if (!s.record.empty())
@@ -515,9 +537,9 @@ void RestoreRunnerSnapshot(Game* game, const RunnerSnapshot& s)
         CopyChangedBlocks((unsigned char*)terrain->pixels, &s.terrain[0], s.terrain.size());
 
     StatusPanel* panel = game->statusPanel;
-    int* figures[] = {&panel->secondsLeft, &panel->numOut, &panel->percentIn, &panel->currentReleaseRate,
-                      &panel->minReleaseRate};
-    size_t f = sizeof(figures) / sizeof(figures[0]);
+    int* figures[PANEL_FIGURES];
+    PanelFigures(panel, figures);
+    size_t f = PANEL_FIGURES;
     for (size_t i = 0; i < f; i++)
         *figures[i] = s.panel[i];
     size_t blue = (size_t)s.panel[f];
