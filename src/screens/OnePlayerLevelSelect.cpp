@@ -1,12 +1,9 @@
 // The level information page.
 #include "screens/OnePlayerLevelSelect.h"
 
-#include <sstream>
-
 #include "catalogue/Configuration.h"
 #include "catalogue/LevelLoader.h"
 #include "play/Game.h"
-#include "presentation/FontRenderer.h"
 #include "presentation/StatusPanel.h"
 #include "screens/OnePlayerGameScreen.h"
 #include "world/GraphicsUtility.h"
@@ -125,43 +122,39 @@ void OnePlayerLevelSelect::SetLevelInformation(std::string name, int trundlets, 
     timeMinutes = minutes;
 }
 
+std::vector<PageLine> OnePlayerLevelSelect::PageLines() {
+    int x = textLeft + TEXT_INDENT;
+    std::string rating = levelLoader ? levelLoader->GetLevelSetName() : std::string();
+    std::vector<PageLine> lines;
+    lines.push_back(PageLine(LEVEL_NUMBER_X, NAME_Y, FONT_RED, POS_LEFT, "Level " + std::to_string(levelNumber)));
+    lines.push_back(PageLine(x, NAME_Y, FONT_RED, POS_LEFT, levelName));
+    lines.push_back(
+        PageLine(x, TRUNDLETS_Y, FONT_BLUE, POS_LEFT, "Number of Trundlets " + std::to_string(numTrundlets)));
+    lines.push_back(PageLine(x, TO_SAVE_Y, FONT_GREEN, POS_LEFT, std::to_string(percentToBeSaved) + "% To Be Saved"));
+    lines.push_back(PageLine(x, RATE_Y, FONT_BROWN, POS_LEFT, "Release Rate " + std::to_string(releaseRate)));
+    lines.push_back(
+        PageLine(x, TIME_Y, FONT_LIGHT_BLUE, POS_LEFT, "Time  " + std::to_string(timeMinutes) + " Minutes"));
+    lines.push_back(PageLine(x, RATING_Y, FONT_PURPLE, POS_LEFT, "Rating  " + rating));
+    return lines;
+}
+
+PageLine OnePlayerLevelSelect::BottomLine() {
+    bool playable = Playable();
+    return PageLine(0, CONTINUE_Y, playable ? FONT_BLUE : FONT_RED, POS_CENTRE,
+                    playable ? CONTINUE_TEXT : NOT_LOADED_TEXT);
+}
+
 void OnePlayerLevelSelect::DrawSelf(SDL_Surface* surface) {
     if (!forceRedraw || !surface) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     TileBackground(surface);
     DrawLevelPreview(surface);
-
-    if (fontRenderer) {
-        int x = textLeft + TEXT_INDENT;
-        std::ostringstream text;
-        text << "Level " << (levelLoader ? levelLoader->levelInPack : 0) + 1;
-        fontRenderer->RenderString(surface, text.str(), LEVEL_NUMBER_X, NAME_Y, FONT_RED, POS_LEFT);
-        Level* level = game ? game->currentLevel : nullptr;
-        const char* name = level ? level->GetLevelName() : nullptr;
-        fontRenderer->RenderString(surface, name ? name : "", x, NAME_Y, FONT_RED, POS_LEFT);
-        text.str("");
-        text << "Number of Trundlets " << numTrundlets;
-        fontRenderer->RenderString(surface, text.str(), x, TRUNDLETS_Y, FONT_BLUE, POS_LEFT);
-        text.str("");
-        text << percentToBeSaved << "% To Be Saved";
-        fontRenderer->RenderString(surface, text.str(), x, TO_SAVE_Y, FONT_GREEN, POS_LEFT);
-        text.str("");
-        text << "Release Rate " << releaseRate;
-        fontRenderer->RenderString(surface, text.str(), x, RATE_Y, FONT_BROWN, POS_LEFT);
-        text.str("");
-        text << "Time  " << timeMinutes << " Minutes";
-        fontRenderer->RenderString(surface, text.str(), x, TIME_Y, FONT_LIGHT_BLUE, POS_LEFT);
-        text.str("");
-        text << "Rating  " << (levelLoader ? levelLoader->GetLevelSetName() : std::string());
-        fontRenderer->RenderString(surface, text.str(), x, RATING_Y, FONT_PURPLE, POS_LEFT);
-    }
+    PageLine::DrawAll(surface, PageLines());
 
     if (config && levelLoader && config->GetLevelComplete(levelLoader->CurrentLevelCode()))
         utility->apply_surface(stampx, stampy, completedStamp, surface, nullptr);
 
-    if (fontRenderer)
-        fontRenderer->RenderString(surface, Playable() ? CONTINUE_TEXT : NOT_LOADED_TEXT, 0, CONTINUE_Y,
-                                   Playable() ? FONT_BLUE : FONT_RED, POS_CENTRE);
+    PageLine::DrawAll(surface, {BottomLine()});
     forceRedraw = false;
 }
 

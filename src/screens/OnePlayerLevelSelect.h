@@ -5,8 +5,10 @@
 #define SCREENS_ONEPLAYERLEVELSELECT_H
 
 #include <string>
+#include <vector>
 
 #include "screens/MenuItem.h"
+#include "twoplayer/PageLine.h"
 
 class OnePlayerGameScreen;
 
@@ -35,6 +37,11 @@ public:
     void HandleMouse(int x, int y, long left, long right) override;
     void OnGoForward() override;
     bool Playable();
+
+    // The level's rows as the page writes them, and the line below them
+    // that says whether the level can be started.
+    std::vector<PageLine> PageLines();
+    PageLine BottomLine();
 
     void SetLevelInformation(std::string name, int trundlets, int percent, int rate, int minutes, std::string rating);
 };

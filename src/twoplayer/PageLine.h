@@ -1,7 +1,8 @@
-// One line of text on a two-player page, as the page lays it out, and the
-// lines the two level pages share: the level, its name, both sides' counts
-// and the release rate. Pages build their lines once and draw them, so the
-// tests can read exactly what stands where.
+// One line of text on a page, as the page lays it out (the two-player pages
+// and the one-player level page), and the lines the two two-player level
+// pages share: the level, its name, both sides' counts and the release
+// rate. Pages build their lines once and draw them, so the tests can read
+// exactly what stands where.
 #ifndef TWOPLAYER_PAGELINE_H
 #define TWOPLAYER_PAGELINE_H
 

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalogue/Configuration.h"
 #include "catalogue/LevelLoader.h"
@@ -296,6 +298,84 @@ TEST_F(LevelPageTest, RatingRowNamesThePack) {
     SDL_FreeSurface(drawn);
     SDL_FreeSurface(expected);
 }
+
+// Each row of the page says what it is for, in its colour and column, and
+// the page draws exactly those rows: the level counted from 1, the figures
+// of the level on show, the pack as the rating.
+struct RowsCase {
+    int width, height;
+    int index;
+    const char* number;
+    const char* name;
+    const char* trundlets;
+    const char* toSave;
+    const char* rate;
+    const char* time;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name << " at " << c.width << " wide"; }
+
+class LevelPageRowsTest : public LevelPageTest, public testing::WithParamInterface<RowsCase> {};
+
+TEST_P(LevelPageRowsTest, EachRowSaysWhatItIsFor) {
+    RowsCase c = GetParam();
+    Build(c.width, c.height);
+    loader->levelInPack = c.index;
+    page->Init();
+    const int x = c.width == 800 ? 185 : 150;
+    struct Row {
+        int x, y;
+        FONT_COLOR colour;
+        std::string text;
+    };
+    const Row rows[] = {{1, 148, FONT_RED, c.number},
+                        {x, 148, FONT_RED, c.name},
+                        {x, 180, FONT_BLUE, c.trundlets},
+                        {x, 212, FONT_GREEN, c.toSave},
+                        {x, 244, FONT_BROWN, c.rate},
+                        {x, 276, FONT_LIGHT_BLUE, c.time},
+                        {x, 308, FONT_PURPLE, "Rating  Fixture pack"}};
+    const int rowCount = (int)(sizeof rows / sizeof rows[0]);
+    std::vector<PageLine> lines = page->PageLines();
+    ASSERT_EQ((size_t)rowCount, lines.size());
+    for (int i = 0; i < rowCount; i++) {
+        SCOPED_TRACE(rows[i].text);
+        EXPECT_EQ(rows[i].text, lines[i].text);
+        EXPECT_EQ(rows[i].x, lines[i].x);
+        EXPECT_EQ(rows[i].y, lines[i].y);
+        EXPECT_EQ(rows[i].colour, lines[i].colour);
+        EXPECT_EQ(POS_LEFT, lines[i].position);
+    }
+    PageLine bottom = page->BottomLine();
+    EXPECT_EQ("Click here to continue", bottom.text);
+    EXPECT_EQ(356, bottom.y);
+    EXPECT_EQ(FONT_BLUE, bottom.colour);
+    EXPECT_EQ(POS_CENTRE, bottom.position);
+
+    // The drawn page is the background, the preview and these rows, pixel for pixel.
+    SDL_Surface* drawn = BlankLike(display);
+    SDL_Surface* expected = BlankLike(display);
+    MenuItem::forceRedraw = true;
+    page->DrawSelf(drawn);
+    page->TileBackground(expected);
+    page->DrawLevelPreview(expected);
+    for (const Row& row : rows)
+        MenuItem::fontRenderer->RenderString(expected, row.text, row.x, row.y, row.colour, POS_LEFT);
+    MenuItem::fontRenderer->RenderString(expected, "Click here to continue", 0, 356, FONT_BLUE, POS_CENTRE);
+    SDL_Rect whole = {0, 0, (Uint16)display->w, (Uint16)display->h};
+    EXPECT_EQ(0, DifferingPixels(drawn, expected, whole));
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelPageRowsTest,
+    testing::Values(RowsCase{640, 400, 0, "Level 1", "Gentle slope", "Number of Trundlets 20", "50% To Be Saved",
+                             "Release Rate 60", "Time  4 Minutes"},
+                    RowsCase{640, 400, 1, "Level 2", "In a hurry", "Number of Trundlets 40", "75% To Be Saved",
+                             "Release Rate 90", "Time  2 Minutes"},
+                    RowsCase{800, 600, 2, "Level 3", "Third one", "Number of Trundlets 10", "100% To Be Saved",
+                             "Release Rate 1", "Time  9 Minutes"}));
 
 struct GoCase {
     const char* what;
