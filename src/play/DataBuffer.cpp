@@ -34,6 +34,20 @@ long long NowMs()
         .count();
 }
 
+// A close request (a signal interrupts the wait at once, the window's
+// close button at the next slice) ends any wait on the link.
+bool StopAsked()
+{
+    return DataBuffer::stopWaiting != NULL && DataBuffer::stopWaiting();
+}
+
+// The next stretch of a wait with `left` ms to go.
+int Slice(long long left)
+{
+    const long long slice = DataBuffer::NET_WAIT_SLICE_MS;
+    return (int)(left < slice ? left : slice);
+}
+
 // The exact read shared by both ends of the link. `wait(ms)` answers 1 when
 // the source can be read (data or its end), 0 when nothing came in time and
 // -1 on failure; `read(to, n)` gives the bytes read, 0 at the end of the
@@ -47,13 +61,15 @@ int ReadExactly(Wait wait, Read read, unsigned char* to, int count, int timeoutM
         long long left = deadline - NowMs();
         if (left < 0)
             left = 0;
-        int ready = wait((int)left);
+        int ready = wait(Slice(left));
         if (ready < 0)
             return DataBuffer::RECEIVE_ERROR;
         if (ready == 0) {
             // Even a time-out of 0 looks once at what has already arrived.
             if (NowMs() >= deadline)
                 return DataBuffer::RECEIVE_TIMEOUT;
+            if (StopAsked())
+                return DataBuffer::RECEIVE_STOPPED;
             continue;
         }
         int n = read(to + got, count - got);
@@ -112,7 +128,9 @@ bool SendToDescriptor(int descriptor, const void* from, int count, int timeoutMs
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             long long left = deadline - NowMs();
-            if (left <= 0 || WaitDescriptor(descriptor, POLLOUT, (int)left) < 0)
+            if (left <= 0 || StopAsked())
+                return false;
+            if (WaitDescriptor(descriptor, POLLOUT, Slice(left)) < 0)
                 return false;
             continue;
         }
@@ -129,6 +147,8 @@ std::string ReceiveFailure(int result)
         return "the other machine closed the connection";
     case DataBuffer::RECEIVE_TIMEOUT:
         return "nothing from the other machine for " + std::to_string(DataBuffer::receiveTimeoutMs) + " ms";
+    case DataBuffer::RECEIVE_STOPPED:
+        return "the program is closing";
     default:
         return "the connection failed";
     }
@@ -166,6 +186,7 @@ bool ParseDottedAddress(const std::string& text, Uint32* networkOrder, bool* loo
 
 int DataBuffer::port = DataBuffer::NET_PORT;
 int DataBuffer::receiveTimeoutMs = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
+bool (*DataBuffer::stopWaiting)() = NULL;
 
 DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
@@ -278,6 +299,14 @@ bool DataBuffer::IsClientConnected()
     unsigned char request = 0;
     int result = ReceiveFromSocket(peerSocket, peerSet, &request, 1, 0);
     if (result == RECEIVE_OK) {
+        // A guest that gave up waiting has closed its end (a guest never
+        // sends more than its request before the answer): it may have sat
+        // in the queue behind a silent one. No round starts against it.
+        if (SDLNet_CheckSockets(peerSet, 0) > 0 && SDLNet_SocketReady(peerSocket)) {
+            puts("(IsClientConnected) the client gave up before it was answered: dropped");
+            DropGuest();
+            return false;
+        }
         requestArrived = true;
         return true;
     }

@@ -30,8 +30,12 @@ public:
         RECEIVE_OK = 1,       // every byte asked for arrived
         RECEIVE_CLOSED = 0,   // the other side closed the connection first
         RECEIVE_ERROR = -1,   // the socket failed
-        RECEIVE_TIMEOUT = -2  // the bytes did not all arrive in time
+        RECEIVE_TIMEOUT = -2, // the bytes did not all arrive in time
+        RECEIVE_STOPPED = -3  // the program is closing: stopWaiting answered true
     };
+
+    // Longest stretch a wait on the link goes without asking stopWaiting.
+    enum { NET_WAIT_SLICE_MS = 100 };
 
     TCPsocket mainSocket; // host: the listening socket, closed once a guest has its level; guest: unused
     TCPsocket peerSocket; // host: the accepted guest; guest: null
@@ -46,6 +50,10 @@ public:
     // Milliseconds any receive waits for the other machine: NET_RECEIVE_TIMEOUT_MS,
     // shorter in tests.
     static int receiveTimeoutMs;
+    // Asked by every wait on the link at least every NET_WAIT_SLICE_MS: true
+    // when the program has been asked to close, so that the wait gives up
+    // and the main loop gets its turn to save and end. Null: never.
+    static bool (*stopWaiting)();
 
     std::string lastError; // host: why the listening socket could not be opened, one line; else empty
     bool broken;           // an exchange failed: the link is closed and every later call fails at once

@@ -299,6 +299,11 @@ void Game::ResetGameToStart()
 
 void Game::Init(StatusPanel::GameType type)
 {
+    // The machine that left starts again from nothing, or plays against
+    // someone else: the next round starts from the fresh counts here too,
+    // so that two machines that connect again agree.
+    if (peerLeft)
+        ResetMultiplayer();
     ResetGameToStart();
     paused = false;
     peerLeft = false;

@@ -46,6 +46,18 @@ static void OnCloseSignal(int number)
         closeSignal = number;
 }
 
+// Asked by a wait on the link, which holds up the loop: a signal, or the
+// window's close button still in the queue (peeked, not taken, so that the
+// loop's own event handling closes as it does on any screen).
+static bool CloseAsked()
+{
+    if (closeSignal)
+        return true;
+    SDL_PumpEvents();
+    SDL_Event pending;
+    return SDL_PeepEvents(&pending, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
+}
+
 MainForm::MainForm(int, int, bool, bool sound, int)
     : soundOn(sound), quit(false), fullScreen(false), bpp(0), screen(nullptr),
       currentScreen(nullptr), width(0), height(0), closeRequested(false), pressedInQueue(0)
@@ -149,6 +161,8 @@ int MainForm::MainLoop()
         puts("Not closing audio");
     }
     SDL_Quit();
+    // No window any more to ask about closing.
+    DataBuffer::stopWaiting = nullptr;
     return 1;
 }
 
@@ -176,12 +190,14 @@ void MainForm::CatchCloseSignals()
     memset(&action, 0, sizeof action);
     action.sa_handler = OnCloseSignal;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a call blocked on the link returns, so the loop gets
-    // its turn to close.
+    // No SA_RESTART: a call blocked on the link returns, and the link's
+    // wait asks CloseAsked before it waits on, so the loop gets its turn
+    // to close.
     action.sa_flags = 0;
     for (int number : kCloseSignals)
         sigaction(number, &action, nullptr);
 #endif
+    DataBuffer::stopWaiting = &CloseAsked;
 }
 
 void MainForm::SaveAndQuit()

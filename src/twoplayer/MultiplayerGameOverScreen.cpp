@@ -30,7 +30,7 @@ std::string Figure(const char* before, int value, const char* after) {
 } // namespace
 
 MultiplayerGameOverScreen::MultiplayerGameOverScreen(MenuItem* previousScreen)
-    : MenuItem(previousScreen), blueRescued(0), greenRescued(0), roundWon(false), peerLeft(false) {}
+    : MenuItem(previousScreen), blueRescued(0), greenRescued(0), blueWins(0), greenWins(0), roundWon(false), peerLeft(false) {}
 
 MultiplayerGameOverScreen::~MultiplayerGameOverScreen() {}
 
@@ -41,14 +41,16 @@ void MultiplayerGameOverScreen::Init() {
         greenRescued = game->GreenHome();
         roundWon = game->WasGameWon();
         peerLeft = game->peerLeft;
+        // Kept: after a round the other side left, the level page that
+        // follows starts the counts afresh while this page still darkens.
+        blueWins = game->blueWins;
+        greenWins = game->greenWins;
     }
     if (levelLoader) levelLoader->NextTwoPlayerLevel();
     MenuItem::Init();
 }
 
 std::vector<PageLine> MultiplayerGameOverScreen::PageLines() {
-    int blueWins = game ? game->blueWins : 0;
-    int greenWins = game ? game->greenWins : 0;
     std::vector<PageLine> lines;
     lines.push_back(PageLine(0, HEADLINE_Y, FONT_RED, POS_CENTRE, "All trundlets accounted for."));
     lines.push_back(PageLine(FIGURES_X, BLUE_RESCUED_Y, FONT_BLUE, POS_LEFT,

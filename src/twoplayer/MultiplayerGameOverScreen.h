@@ -15,6 +15,8 @@ public:
     int greenRescued; // trundlets that reached the green (guest's) home this round
     // The game's verdict when the page was entered: the level page that
     // follows resets the game while this page still darkens.
+    int blueWins;     // rounds the host has won, this one counted
+    int greenWins;    // the same for the guest
     bool roundWon;
     bool peerLeft;    // the other machine stopped answering during the round
 

@@ -46,6 +46,10 @@ ServerLevelSelect::~ServerLevelSelect() {
 }
 
 void ServerLevelSelect::Init() {
+    // A page that is not waiting keeps no port open: a guest would connect
+    // into its queue, ask and wait unanswered, and the next start would
+    // answer a guest that has long given up.
+    if (waitingForClient && game) game->CloseConnection();
     puts("loading two player level");
     if (game) {
         game->Load2PlayerLevel(levelLoader);

@@ -381,12 +381,16 @@ TEST_F(TwoPlayerPagesTest, HostStartsWaitsStepsBackAndLeaves) {
     hostPage->SetKey(KEY_RETURN);
     EXPECT_TRUE(hostPage->waitingForClient);
     EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject);
-    // A level change goes back to choosing, the socket stays open.
+    // A level change goes back to choosing and closes the port: no guest
+    // can queue up while nobody waits for it.
     hostPage->SetKey(KEY_RIGHT);
     EXPECT_FALSE(hostPage->waitingForClient);
     EXPECT_FALSE(MenuItem::sleeping);
     EXPECT_EQ("Click Here to start", hostPage->BottomLine().text);
-    EXPECT_TRUE(MenuItem::game->dataBuffer->open);
+    EXPECT_FALSE(MenuItem::game->dataBuffer->open);
+    int late = twop::Connect(DataBuffer::port);
+    EXPECT_LT(late, 0) << "the port stayed open while the page was not waiting";
+    if (late >= 0) twop::CloseSocket(late);
     hostPage->SetKey(KEY_RETURN);
     EXPECT_TRUE(hostPage->waitingForClient);
     // Escape closes the link and goes back to the choice; the port is free again.

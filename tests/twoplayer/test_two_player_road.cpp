@@ -7,10 +7,12 @@
 // step of both rounds.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,10 @@ struct SideReport {
     int peerClimbersLeft;       // the other side's stock as this machine saw it
     int skillsGiven;            // clicks that gave a skill
     int levelAfterRound;        // two-player index on the level page after the result
+    bool peerLeft;              // the last round played was left by the other side
+    int counts[2];              // blue and green on the level page before the round checked
+    char waitingLine[64];       // the guest's bottom line while the host was not waiting
+    char secondResult[8][64];   // the result page of the round checked
 };
 
 enum {
@@ -169,43 +175,91 @@ bool PlayRound(Driver& d, MenuItem* gameScreen, MenuItem* result, bool host, Rou
     return stopAfter ? record->steps >= stopAfter : d.form.currentScreen == result;
 }
 
+// One side's screens in a real main form.
+struct Side {
+    bool host;
+    LevelLoader* loader;
+    MainForm form;
+    Driver d;
+    MenuItem* sidePage = nullptr;
+    TwoPlayerGameScreen* gameScreen = nullptr;
+    MultiplayerGameOverScreen* result = nullptr;
+
+    Side(bool isHost, const std::vector<std::string>& levels)
+        : host(isHost), loader(twop::TwoPlayerCatalogue(levels)), form(WIDTH, HEIGHT, false, false, 4), d(form) {
+        MenuItem::levelLoader = loader;
+    }
+
+    // From the title to this side's level page, as a player goes.
+    bool Open(SideReport* r) {
+        if (!form.Init(WIDTH, HEIGHT, 32, false, 4)) return false;
+        TitleScreenMenu* title = dynamic_cast<TitleScreenMenu*>(form.currentScreen);
+        if (!title || !title->twoPlayerScreen) return false;
+        TwoPlayerSetupScreen* choice = title->twoPlayerScreen;
+        ServerLevelSelect* hostPage = choice->serverLevelSelect;
+        ClientLevelSelect* guestPage = choice->clientSetup->levelSelect;
+        sidePage = host ? (MenuItem*)hostPage : (MenuItem*)guestPage;
+        gameScreen = host ? (TwoPlayerGameScreen*)hostPage->gameScreen : (TwoPlayerGameScreen*)guestPage->gameScreen;
+        result = gameScreen->gameOverScreen;
+        if (!d.UntilIdleOn(title)) return false;
+        Press('2');
+        if (!d.UntilIdleOn(choice)) return false;
+        r->stage = STAGE_CHOICE;
+        if (host) {
+            d.Click(240, 245); // "Server"
+            if (!d.UntilIdleOn(hostPage)) return false;
+        } else {
+            d.Click(370, 245); // "Client"
+            if (!d.UntilIdleOn(choice->clientSetup)) return false;
+            d.Type("127.0.0.1");
+            Press(13);
+            if (!d.UntilIdleOn(guestPage)) return false;
+        }
+        r->stage = STAGE_SIDE_PAGE;
+        return true;
+    }
+
+    // Start: the host listens, the guest tries until the host accepts.
+    bool Start() {
+        d.Click(WIDTH / 2, 300);
+        return d.UntilIdleOn(gameScreen);
+    }
+
+    // Plays the round to its result page and notes it; back on the level page after.
+    bool RoundToResult(RoundRecord* record, int* skillsGiven, SideReport* r) {
+        if (!PlayRound(d, gameScreen, result, host, record, 0, skillsGiven)) return false;
+        r->peerLeft = MenuItem::game->peerLeft;
+        std::vector<PageLine> lines = result->PageLines();
+        memset(r->secondResult, 0, sizeof r->secondResult);
+        for (size_t i = 0; i < lines.size() && i < 8; i++)
+            snprintf(r->secondResult[i], sizeof r->secondResult[i], "%s", lines[i].text.c_str());
+        return true;
+    }
+
+    // The numbers on the level page's two count lines; the rest of a line
+    // marks which side is this one.
+    void NoteCounts(SideReport* r) {
+        std::vector<PageLine> lines = PageLine::LevelLines(host);
+        for (int i = 0; i < 2; i++) {
+            const std::string& text = lines[2 + i].text;
+            size_t from = text.find("has ");
+            r->counts[i] = from == std::string::npos ? -1 : atoi(text.c_str() + from + 4);
+        }
+    }
+};
+
 void RunSide(bool host, const std::vector<std::string>& levels, SideReport* r) {
     FreshProfile(host ? "host" : "guest");
-    LevelLoader* loader = twop::TwoPlayerCatalogue(levels);
-    MenuItem::levelLoader = loader;
-    MainForm form(WIDTH, HEIGHT, false, false, 4);
-    if (!form.Init(WIDTH, HEIGHT, 32, false, 4)) return;
-    TitleScreenMenu* title = dynamic_cast<TitleScreenMenu*>(form.currentScreen);
-    if (!title || !title->twoPlayerScreen) return;
-    TwoPlayerSetupScreen* choice = title->twoPlayerScreen;
-    ServerLevelSelect* hostPage = choice->serverLevelSelect;
-    ClientLevelSelect* guestPage = choice->clientSetup->levelSelect;
-    MenuItem* sidePage = host ? (MenuItem*)hostPage : (MenuItem*)guestPage;
-    TwoPlayerGameScreen* gameScreen =
-        host ? (TwoPlayerGameScreen*)hostPage->gameScreen : (TwoPlayerGameScreen*)guestPage->gameScreen;
-    MultiplayerGameOverScreen* result = gameScreen->gameOverScreen;
-    Driver d(form);
-
-    if (!d.UntilIdleOn(title)) return;
-    Press('2');
-    if (!d.UntilIdleOn(choice)) return;
-    r->stage = STAGE_CHOICE;
-    if (host) {
-        d.Click(240, 245); // "Server"
-        if (!d.UntilIdleOn(hostPage)) return;
-    } else {
-        d.Click(370, 245); // "Client"
-        if (!d.UntilIdleOn(choice->clientSetup)) return;
-        d.Type("127.0.0.1");
-        Press(13);
-        if (!d.UntilIdleOn(guestPage)) return;
-    }
-    r->stage = STAGE_SIDE_PAGE;
+    Side side(host, levels);
+    if (!side.Open(r)) return;
+    LevelLoader* loader = side.loader;
+    MenuItem* sidePage = side.sidePage;
+    TwoPlayerGameScreen* gameScreen = side.gameScreen;
+    MultiplayerGameOverScreen* result = side.result;
+    Driver& d = side.d;
 
     for (int round = 0; round < 2; round++) {
-        // Start: the host listens, the guest tries until the host accepts.
-        d.Click(WIDTH / 2, 300);
-        if (!d.UntilIdleOn(gameScreen)) return;
+        if (!side.Start()) return;
         (round == 0 ? r->firstLevel : r->secondLevel) = loader->currentTwoPlayerLevel;
         if (round == 1) {
             r->stage = STAGE_SECOND_ROUND;
@@ -221,6 +275,7 @@ void RunSide(bool host, const std::vector<std::string>& levels, SideReport* r) {
         r->greenWins = MenuItem::game->greenWins;
         r->roundWon = result->roundWon;
         std::vector<PageLine> lines = result->PageLines();
+        memset(r->secondResult, 0, sizeof r->secondResult);
         for (size_t i = 0; i < lines.size(); i++)
             if (lines[i].y == 256) snprintf(r->outcome, sizeof r->outcome, "%s", lines[i].text.c_str());
         Game* game = MenuItem::game;
@@ -233,7 +288,8 @@ void RunSide(bool host, const std::vector<std::string>& levels, SideReport* r) {
     r->stage = STAGE_DONE;
 }
 
-pid_t StartSide(bool host, const std::vector<std::string>& levels, int* readFd) {
+// Runs `script` in a child process that reports on the returned descriptor.
+pid_t StartChild(const std::function<void(SideReport*)>& script, int* readFd) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     fflush(stdout);
@@ -243,7 +299,7 @@ pid_t StartSide(bool host, const std::vector<std::string>& levels, int* readFd) 
         alarm(CHILD_SECONDS);
         SideReport* r = new SideReport();
         memset(r, 0, sizeof *r);
-        RunSide(host, levels, r);
+        script(r);
         bool ok = twop::WriteAll(fds[1], r, (int)sizeof *r);
         close(fds[1]);
         fflush(stdout);
@@ -252,6 +308,10 @@ pid_t StartSide(bool host, const std::vector<std::string>& levels, int* readFd) 
     close(fds[1]);
     *readFd = fds[0];
     return pid;
+}
+
+pid_t StartSide(bool host, const std::vector<std::string>& levels, int* readFd) {
+    return StartChild([&](SideReport* r) { RunSide(host, levels, r); }, readFd);
 }
 
 bool Collect(pid_t pid, int fd, SideReport* r, const char* side) {
@@ -339,3 +399,176 @@ TEST(TwoPlayerRoad, HostAndGuestPlayARoundAndStartTheNextInLockstep) {
 }
 
 } // namespace
+
+namespace {
+
+const int SHORT_TIMEOUT_MS = 300;   // the receive time-out these sides give the link
+const int STEPS_CHECKED = 40;       // steps of a round played to see that both sides are in it
+const int GUEST_LEAVES_AFTER = 20;  // steps the first guest plays before its program ends
+
+// A byte from one side's script to another's, through a pipe.
+void Signal(int fd) {
+    char byte = 1;
+    if (write(fd, &byte, 1) != 1) perror("(test) signal");
+}
+
+bool AwaitSignal(int fd) {
+    char byte = 0;
+    return twop::ReadExactly(fd, &byte, 1, CHILD_SECONDS * 1000);
+}
+
+} // namespace
+
+// The host starts, then changes level: the page is no longer waiting. A
+// guest that connects now is not left hanging, and the host's next start
+// plays against that guest, not against a connection it gave up.
+TEST(TwoPlayerRoad, GuestThatConnectsWhileTheHostIsNotWaitingJoinsItsNextStart) {
+    std::vector<std::string> levels = twop::WriteRoundLevels(2, ROUND_TRUNDLETS, ROUND_RATE);
+    ASSERT_FALSE(levels[0].empty());
+    int stopped[2], startNow[2];
+    ASSERT_EQ(0, pipe(stopped));
+    ASSERT_EQ(0, pipe(startNow));
+    int hostFd = -1, guestFd = -1;
+    pid_t hostPid = StartChild(
+        [&](SideReport* r) {
+            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+            FreshProfile("host");
+            Side side(true, levels);
+            if (!side.Open(r)) return;
+            side.d.Click(WIDTH / 2, 300);
+            for (int i = 0; i < 5; i++) side.d.Frame();
+            Press(275); // right arrow: the next level, the wait ends
+            for (int i = 0; i < 5; i++) side.d.Frame();
+            Signal(stopped[1]);
+            if (!AwaitSignal(startNow[0]) || !side.Start()) return;
+            r->stage = STAGE_FIRST_ROUND;
+            if (!PlayRound(side.d, side.gameScreen, side.result, true, &r->first, STEPS_CHECKED, nullptr)) return;
+            r->peerLeft = MenuItem::game->peerLeft;
+            r->stage = STAGE_DONE;
+        },
+        &hostFd);
+    ASSERT_GT(hostPid, 0);
+    pid_t guestPid = StartChild(
+        [&](SideReport* r) {
+            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+            FreshProfile("guest");
+            Side side(false, levels);
+            if (!side.Open(r) || !AwaitSignal(stopped[0])) return;
+            // Asks while nobody waits, for longer than the link's time-out.
+            side.d.Click(WIDTH / 2, 300);
+            Uint32 asked = SDL_GetTicks();
+            while (SDL_GetTicks() - asked < (Uint32)SHORT_TIMEOUT_MS * 4) {
+                side.d.Frame();
+                SDL_Delay(10);
+            }
+            ClientLevelSelect* page = static_cast<ClientLevelSelect*>(side.sidePage);
+            snprintf(r->waitingLine, sizeof r->waitingLine, "%s", page->BottomLine().text.c_str());
+            Signal(startNow[1]);
+            if (!side.d.UntilIdleOn(side.gameScreen)) return;
+            r->stage = STAGE_FIRST_ROUND;
+            if (!PlayRound(side.d, side.gameScreen, side.result, false, &r->first, STEPS_CHECKED, nullptr)) return;
+            r->peerLeft = MenuItem::game->peerLeft;
+            r->stage = STAGE_DONE;
+        },
+        &guestFd);
+    ASSERT_GT(guestPid, 0);
+    for (int fd : {stopped[0], stopped[1], startNow[0], startNow[1]}) close(fd);
+    SideReport* host = new SideReport();
+    SideReport* guest = new SideReport();
+    bool hostOk = Collect(hostPid, hostFd, host, "host");
+    bool guestOk = Collect(guestPid, guestFd, guest, "guest");
+    ASSERT_TRUE(hostOk) << "host process failed";
+    ASSERT_TRUE(guestOk) << "guest process failed";
+    EXPECT_STREQ("Trying to connect to server...", guest->waitingLine) << "the guest gave up on a host that was not waiting";
+    EXPECT_EQ(STAGE_DONE, guest->stage) << "the guest never got into the host's round";
+    EXPECT_EQ(STAGE_DONE, host->stage);
+    EXPECT_FALSE(host->peerLeft) << "the host played its round against a guest that had given up";
+    EXPECT_FALSE(guest->peerLeft);
+    ExpectSameSteps(host->first, guest->first, "the round after the host started again");
+    delete host;
+    delete guest;
+}
+
+// A round the guest leaves, which the host finishes alone, then a new guest:
+// both machines start the next round from the same counts, and show the
+// same figures on both pages.
+TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
+    std::vector<std::string> levels = twop::WriteRoundLevels(2, ROUND_TRUNDLETS, ROUND_RATE);
+    ASSERT_FALSE(levels[0].empty());
+    int hostFd = -1, firstFd = -1, secondFd = -1;
+    pid_t hostPid = StartChild(
+        [&](SideReport* r) {
+            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+            FreshProfile("host");
+            Side side(true, levels);
+            if (!side.Open(r) || !side.Start()) return;
+            r->stage = STAGE_FIRST_ROUND;
+            if (!side.RoundToResult(&r->first, nullptr, r)) return;
+            r->stage = STAGE_RESULT;
+            r->blueWins = MenuItem::game->blueWins;
+            r->greenWins = MenuItem::game->greenWins;
+            if (!r->peerLeft) return; // the first guest's leaving was not seen
+            side.d.Click(WIDTH / 2, HEIGHT / 2);
+            if (!side.d.UntilIdleOn(side.sidePage)) return;
+            side.NoteCounts(r);
+            if (!side.Start()) return;
+            r->stage = STAGE_SECOND_ROUND;
+            if (!side.RoundToResult(&r->second, nullptr, r)) return;
+            r->stage = STAGE_DONE;
+        },
+        &hostFd);
+    ASSERT_GT(hostPid, 0);
+    pid_t firstPid = StartChild(
+        [&](SideReport* r) {
+            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+            FreshProfile("guest");
+            Side side(false, levels);
+            if (!side.Open(r) || !side.Start()) return;
+            if (PlayRound(side.d, side.gameScreen, side.result, false, &r->first, GUEST_LEAVES_AFTER, nullptr))
+                r->stage = STAGE_DONE; // and the program ends in the middle of the round
+        },
+        &firstFd);
+    ASSERT_GT(firstPid, 0);
+    SideReport* host = new SideReport();
+    SideReport* first = new SideReport();
+    SideReport* second = new SideReport();
+    ASSERT_TRUE(Collect(firstPid, firstFd, first, "first guest"));
+    EXPECT_EQ(STAGE_DONE, first->stage);
+    pid_t secondPid = StartChild(
+        [&](SideReport* r) {
+            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+            FreshProfile("guest");
+            Side side(false, levels);
+            if (!side.Open(r)) return;
+            side.NoteCounts(r);
+            if (!side.Start()) return;
+            r->stage = STAGE_SECOND_ROUND;
+            if (!side.RoundToResult(&r->second, nullptr, r)) return;
+            r->stage = STAGE_DONE;
+        },
+        &secondFd);
+    ASSERT_GT(secondPid, 0);
+    bool hostOk = Collect(hostPid, hostFd, host, "host");
+    bool secondOk = Collect(secondPid, secondFd, second, "second guest");
+    ASSERT_TRUE(hostOk) << "host process failed";
+    ASSERT_TRUE(secondOk) << "second guest process failed";
+    ASSERT_GE(host->stage, STAGE_RESULT);
+    EXPECT_EQ(1, host->blueWins + host->greenWins) << "the round played alone still counts on its result page";
+    EXPECT_EQ(STAGE_DONE, host->stage);
+    EXPECT_EQ(STAGE_DONE, second->stage);
+
+    // The level pages before the next round, and that round's result pages.
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(40, second->counts[i]) << "a new program's page";
+        EXPECT_EQ(second->counts[i], host->counts[i]);
+    }
+    ExpectSameSteps(host->second, second->second, "the round with the new guest");
+    for (int i = 0; i < 8; i++) {
+        if (i == 5) continue; // the won or lost line mirrors the other's
+        EXPECT_STREQ(host->secondResult[i], second->secondResult[i]);
+    }
+    EXPECT_FALSE(host->peerLeft) << "the second round was not played by both";
+    delete host;
+    delete first;
+    delete second;
+}
