@@ -1,14 +1,13 @@
 // Program entry: reads the command line, opens the window and runs the loop.
 #include "screens/main.h"
 
+#include <errno.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "screens/MainForm.h"
-
-#include <errno.h>
-#include <limits.h>
 
 static const int kDefaultWidth = 640;   // window pixels
 static const int kDefaultHeight = 400;  // window pixels
