@@ -249,7 +249,10 @@ void Game::LoadLevel(LevelLoader* loader)
     puts("(Game) Creating overview image next:");
     statusPanel->CreateOverviewImage(currentLevel->GetBackground(), currentLevel);
     // The previous level's music is released before the next one is loaded.
-    LoadMusic(loader->GetSong());
+    // Without sound the mixer was never opened and cannot read a tune.
+    FreeMusic();
+    if (soundEnabled)
+        LoadMusic(loader->GetSong());
 }
 
 void Game::Load2PlayerLevel(LevelLoader* loader)

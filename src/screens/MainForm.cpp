@@ -74,7 +74,7 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
     fullScreen = full;
     puts("Initilising MainForm now");
     if (SDL_Init(SDL_INIT_VIDEO) == -1) {
-        puts("SDL failed to initilise :-(");
+        printf("SDL failed to initilise :-( %s\n", SDL_GetError());
         return false;
     }
     // After SDL_Init, whose own handlers only queue a quit request for
@@ -96,7 +96,11 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
     }
     SDL_ShowCursor(SDL_DISABLE);
     if (!screen) {
-        puts("looks like there was an error setting up the screen.");
+        printf("looks like there was an error setting up the screen. %s\n", SDL_GetError());
+        // Nothing runs after a failed start: what was opened is closed again.
+        if (soundOn)
+            Mix_CloseAudio();
+        SDL_Quit();
         return false;
     }
     SDL_WM_SetCaption("Trundlets SDL", nullptr);

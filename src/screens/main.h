@@ -13,7 +13,8 @@ struct CommandLineOptions {
     bool help;       // "-help" was met: the help text is printed and nothing starts
 };
 
-// Reads the options from argv (word 0 the program's path), printing what each sets.
+// Reads the options from argv (word 0 the program's path), printing what each
+// sets; a value that is not usable is named on a line and the default taken.
 CommandLineOptions ReadCommandLine(int argc, char** argv);
 
 // Cuts commandLine into words in place (blanks separate, no quoting) and returns

@@ -1,6 +1,15 @@
-// The option rules of the command line and the splitting of a single command-line string.
+// The option rules of the command line, the end of a start that cannot open
+// its window, and the splitting of a single command-line string.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +36,17 @@ Result Read(std::vector<std::string> words)
     return r;
 }
 
+const int kExitWaitMs = 60000; // a program that has not ended by then is stuck
+const int kPollMs = 20;
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 struct OptionCase {
     const char* name;
     std::vector<std::string> words;
@@ -49,21 +69,25 @@ TEST(CommandLine, OptionRules)
         {"fs 2 is a window", {"-fs", "2"}, 640, 400, 0, false, true, 4, false, "setting fullscreen \n"},
         {"fs 1 is full screen", {"-fs", "1"}, 640, 400, 0, true, true, 4, false, "setting fullscreen \n"},
         {"sound 0", {"-sound", "0"}, 640, 400, 0, false, false, 4, false, "setting sound 0\n"},
-        {"sound without digits", {"-sound", "yes"}, 640, 400, 0, false, false, 4, false, "setting sound 0\n"},
         {"sound 1", {"-sound", "1"}, 640, 400, 0, false, true, 4, false, "setting sound 1\n"},
         {"capital option ignored", {"-W", "800"}, 640, 400, 0, false, true, 4, false, ""},
         {"later width wins", {"-w", "800", "-w", "1024"}, 1024, 400, 0, false, true, 4, false,
          "setting width to 800\nsetting width to 1024\n"},
         {"help stops the scan", {"-w", "800", "-help", "-h", "300"}, 800, 400, 0, false, true, 4, true,
          nullptr},
-        {"value word taken as number", {"-w", "-h", "300"}, 0, 300, 0, false, true, 4, false,
-         "setting width to 0\nsetting height to 300\n"},
+        {"value word is an option", {"-w", "-h", "480"}, 640, 480, 0, false, true, 4, false,
+         "(CommandLine) -w \"-h\" is not a whole number from 640 to 3200: using 640\nsetting height to 480\n"},
         {"last-word option ignored", {"-w"}, 640, 400, 0, false, true, 4, false, ""},
         {"last-word keeps earlier", {"-w", "800", "-w"}, 800, 400, 0, false, true, 4, false,
          "setting width to 800\n"},
         {"bpp and buffer", {"-bpp", "32", "-buffer", "9"}, 640, 400, 32, false, true, 9, false,
          "setting bpp 32\n"},
-        {"atoi rules", {"-h", "  -12px"}, 640, -12, 0, false, true, 4, false, "setting height to -12\n"},
+        {"sides at their limits", {"-w", "3200", "-h", "+400"}, 3200, 400, 0, false, true, 4, false,
+         "setting width to 3200\nsetting height to 400\n"},
+        {"sound off, then its option as the width", {"-sound", "0", "-w", "-sound", "1"}, 640, 400, 0, false, true, 4,
+         false,
+         "setting sound 0\n(CommandLine) -w \"-sound\" is not a whole number from 640 to 3200: using 640\n"
+         "setting sound 1\n"},
     };
     for (const OptionCase& c : cases) {
         Result r = Read(c.words);
@@ -79,6 +103,67 @@ TEST(CommandLine, OptionRules)
     }
 }
 
+// A value that is no whole number in the option's range gets one line and the
+// option's default, even over an earlier good value.
+TEST(CommandLine, UnusableValuesGetALineAndTheDefault)
+{
+    struct BadCase {
+        std::vector<std::string> words;
+        const char* line;
+        int CommandLineOptions::*number; // the setting, or null for a flag
+        bool CommandLineOptions::*flag;
+        int setting;                      // the resulting value (a flag as 0 or 1)
+    };
+    const BadCase cases[] = {
+        {{"-w", "abc"}, "-w \"abc\" is not a whole number from 640 to 3200: using 640", &CommandLineOptions::width,
+         nullptr, 640},
+        {{"-w", "0"}, "-w \"0\" is not a whole number from 640 to 3200: using 640", &CommandLineOptions::width,
+         nullptr, 640},
+        {{"-w", "639"}, "-w \"639\" is not a whole number from 640 to 3200: using 640", &CommandLineOptions::width,
+         nullptr, 640},
+        {{"-w", "3201"}, "-w \"3201\" is not a whole number from 640 to 3200: using 640", &CommandLineOptions::width,
+         nullptr, 640},
+        {{"-w", "800px"}, "-w \"800px\" is not a whole number from 640 to 3200: using 640",
+         &CommandLineOptions::width, nullptr, 640},
+        {{"-w", "1024", "-w", "x"}, "-w \"x\" is not a whole number from 640 to 3200: using 640",
+         &CommandLineOptions::width, nullptr, 640},
+        {{"-w", "-sound", "0"}, "-w \"-sound\" is not a whole number from 640 to 3200: using 640",
+         &CommandLineOptions::width, nullptr, 640},
+        {{"-h", "0"}, "-h \"0\" is not a whole number from 400 to 3200: using 400", &CommandLineOptions::height,
+         nullptr, 400},
+        {{"-h", "  -12px"}, "-h \"  -12px\" is not a whole number from 400 to 3200: using 400",
+         &CommandLineOptions::height, nullptr, 400},
+        {{"-h", "99999999999"}, "-h \"99999999999\" is not a whole number from 400 to 3200: using 400",
+         &CommandLineOptions::height, nullptr, 400},
+        {{"-bpp", "4"}, "-bpp \"4\" is not 0 or a whole number from 8 to 32: using 0", &CommandLineOptions::bpp,
+         nullptr, 0},
+        {{"-bpp", "33"}, "-bpp \"33\" is not 0 or a whole number from 8 to 32: using 0", &CommandLineOptions::bpp,
+         nullptr, 0},
+        {{"-bpp", "deep"}, "-bpp \"deep\" is not 0 or a whole number from 8 to 32: using 0",
+         &CommandLineOptions::bpp, nullptr, 0},
+        {{"-buffer", "lots"}, "-buffer \"lots\" is not a whole number: using 4", &CommandLineOptions::buffer, nullptr,
+         4},
+        {{"-buffer", ""}, "-buffer \"\" is not a whole number: using 4", &CommandLineOptions::buffer, nullptr, 4},
+        {{"-sound", "yes"}, "-sound \"yes\" is not a whole number: using 1", nullptr, &CommandLineOptions::sound, 1},
+        {{"-sound", "0", "-sound", "off"}, "-sound \"off\" is not a whole number: using 1", nullptr,
+         &CommandLineOptions::sound, 1},
+        {{"-fs", "on"}, "-fs \"on\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
+        {{"-fs", "1.0"}, "-fs \"1.0\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
+        {{"-fs", "+"}, "-fs \"+\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
+    };
+    for (const BadCase& c : cases) {
+        std::string name = c.words[0] + " " + c.words[c.words.size() - 1];
+        Result r = Read(c.words);
+        // One line for the bad value, whatever the good ones around it print.
+        std::string line = std::string("(CommandLine) ") + c.line + "\n";
+        size_t at = r.printed.find(line);
+        EXPECT_NE(std::string::npos, at) << name << ": " << r.printed;
+        EXPECT_EQ(at, r.printed.rfind("(CommandLine)")) << name;
+        int setting = c.number ? r.options.*c.number : (int)(r.options.*c.flag);
+        EXPECT_EQ(c.setting, setting) << name;
+    }
+}
+
 TEST(CommandLine, HelpEndsWithStatusZeroAndNoWindow)
 {
     std::string w0 = "trundlets", w1 = "-help";
@@ -90,6 +175,60 @@ TEST(CommandLine, HelpEndsWithStatusZeroAndNoWindow)
     EXPECT_EQ(std::string::npos, out.find("in main"));
     EXPECT_NE(std::string::npos, out.find(" commands:"));
     EXPECT_EQ(std::string::npos, out.find("-fs"));
+}
+
+// The real program with a video driver that cannot open a window: the start
+// fails, says so and ends with a status that tells its launcher.
+TEST(CommandLine, AStartWithoutAWindowSaysSoAndFails)
+{
+    struct Case {
+        const char* name;
+        const char* driver;
+        bool display;   // DISPLAY kept as it is, else unset
+    } cases[] = {
+        {"no such driver", "nosuchdriver", true},
+        {"x11 without a display", "x11", false},
+    };
+    char pattern[] = "/tmp/trundlets_start_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    std::string out = std::string(pattern) + "/out.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (file < 0 || dup2(file, STDOUT_FILENO) < 0)
+                _exit(120);
+            setenv("SDL_VIDEODRIVER", c.driver, 1);
+            if (!c.display)
+                unsetenv("DISPLAY");
+            setenv("USERPROFILE", pattern, 1);
+            execl(TRUNDLETS_GAME_PROGRAM, "trundlets", "-bpp", "32", (char*)nullptr);
+            _exit(121);
+        }
+        int status = -1;
+        pid_t ended = 0;
+        for (int waited = 0; waited < kExitWaitMs && ended == 0; waited += kPollMs) {
+            ended = waitpid(child, &status, WNOHANG);
+            if (ended == 0)
+                usleep(kPollMs * 1000);
+        }
+        if (ended == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the program did not end: " << ReadText(out);
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << ReadText(out);
+        EXPECT_NE(0, WEXITSTATUS(status)) << ReadText(out);
+        EXPECT_NE(120, WEXITSTATUS(status));
+        EXPECT_NE(121, WEXITSTATUS(status)) << "cannot run " << TRUNDLETS_GAME_PROGRAM;
+        std::string printed = ReadText(out);
+        EXPECT_NE(std::string::npos, printed.find("\nMainForm failed to initilise\n")) << printed;
+        EXPECT_EQ(std::string::npos, printed.find("MainLoop")) << printed;
+    }
+    unlink(out.c_str());
+    rmdir(pattern);
 }
 
 TEST(CommandLine, WindowsSplitting)

@@ -2,6 +2,7 @@
 // handed to the mixer from there. A tune written here (a one-note module)
 // must load and play, its bytes must be kept exactly as long as the music,
 // and a missing, empty or broken file must leave the level without music.
+// Without sound no tune is read at all.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -76,6 +77,7 @@ protected:
     {
         game = PlayFixtureGame();
         ASSERT_TRUE(game != NULL);
+        game->soundEnabled = true;
         ASSERT_EQ(0, Mix_OpenAudio(AUDIO_RATE, AUDIO_S16SYS, AUDIO_CHANNELS, AUDIO_CHUNK)) << Mix_GetError();
         level = PlayFixtureWrite(PlayFixtureFlatLevel(1), "music");
     }
@@ -83,6 +85,7 @@ protected:
     {
         Mix_HaltMusic();
         game->FreeMusic();
+        game->soundEnabled = false; // as the shared game was made
         Mix_CloseAudio();
     }
 
@@ -134,6 +137,45 @@ TEST_F(LevelMusicTest, WithoutATuneTheLevelHasNoMusicAndKeepsNoBytes)
         game->FreeMusic();
         LoadWithSong(WriteBytes("kept.mod", OneNoteModule()));
         ASSERT_TRUE(game->music != NULL);
+    }
+}
+
+// One line for a tune that cannot be played, and none at all without sound:
+// the game then never opens the mixer, so no tune is read, good or bad. (The
+// mixer stays open here; one closed after use cannot read modules safely.)
+TEST_F(LevelMusicTest, OnlyATuneThatSoundCannotPlayIsReported)
+{
+    std::string good = WriteBytes("good.mod", OneNoteModule());
+    std::string broken = WriteBytes("broken.mod", std::vector<unsigned char>(NOT_A_TUNE, NOT_A_TUNE + 12));
+    struct Case {
+        const char* name;
+        bool sound;
+        std::string song;
+        bool loaded;
+        const char* line; // the start of the one line about the music, or null for none
+    } cases[] = {
+        {"sound on, a good tune", true, good, true, nullptr},
+        {"sound on, a broken tune", true, broken, false, "(Game) cannot play the level music \"broken.mod\": "},
+        {"sound off, a good tune", false, good, false, nullptr},
+        {"sound off, a broken tune", false, broken, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->soundEnabled = c.sound;
+        testing::internal::CaptureStdout();
+        LoadWithSong(c.song);
+        std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.loaded, game->music != NULL);
+        EXPECT_EQ(c.loaded, game->musicFile != NULL);
+        size_t at = printed.find("level music");
+        if (c.line == nullptr) {
+            EXPECT_EQ(std::string::npos, at) << printed;
+        } else {
+            size_t start = printed.find(c.line);
+            EXPECT_NE(std::string::npos, start) << printed;
+            EXPECT_EQ(printed.rfind("level music"), at) << printed;
+        }
+        game->FreeMusic();
     }
 }
 
