@@ -393,6 +393,54 @@ TEST_F(LinkTest, GuestThatLeavesBeforeAskingIsDroppedAtOnce)
     EXPECT_TRUE(host->open);
 }
 
+// A guest whose request is followed by its close (it gave up waiting) or by
+// more bytes (no guest sends anything before the answer) is not the other
+// player of a round: the host drops it and goes on waiting for the next.
+TEST_F(LinkTest, GuestThatGaveUpOrSentMoreThanItsRequestIsNeverAnswered)
+{
+    struct Case {
+        const char* name;
+        int bytes;           // sent before the host first polls
+        bool closesAfterwards;
+    } cases[] = {
+        {"request then close", 1, true},
+        {"request and one byte more", 2, false},
+        {"request and a whole record more", 3, false},
+    };
+    ASSERT_TRUE(host->ConnectToClient());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int raw = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(raw, 0);
+        struct sockaddr_in at = DeafListener::Address();
+        ASSERT_EQ(0, connect(raw, (struct sockaddr*)&at, sizeof at));
+        unsigned char bytes[3] = {1, 5, 160};
+        ASSERT_EQ(c.bytes, (int)send(raw, bytes, c.bytes, 0));
+        if (c.closesAfterwards)
+            close(raw);
+        // Accepting and dropping can be one poll: the host's own line says
+        // when it is done.
+        bool answered = false;
+        std::string lines;
+        long long end = PlayFixtureNowMs() + POLL_LIMIT_MS;
+        while (!answered && PlayFixtureNowMs() < end && PlayFixtureCount(lines, "dropped") == 0) {
+            testing::internal::CaptureStdout();
+            answered = host->IsClientConnected();
+            lines += testing::internal::GetCapturedStdout();
+            SDL_Delay(1);
+        }
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(1, PlayFixtureCount(lines, "apparently we are connected")) << lines;
+        EXPECT_FALSE(host->clientAccepted);
+        EXPECT_EQ(1, PlayFixtureCount(lines, "gave up before it was answered")) << lines;
+        EXPECT_TRUE(host->open);
+        if (!c.closesAfterwards)
+            close(raw);
+    }
+    // The next real guest still gets its level.
+    EXPECT_EQ(3, GuestJoins(3));
+}
+
 // The handshake failing on the host's side leaves it listening for the
 // next guest, as its page goes on waiting.
 TEST_F(LinkTest, FailedHandshakeLeavesTheHostListening)
