@@ -6,9 +6,9 @@
 // it may hold progress, and an empty save in its place would lose it.
 #include "catalogue/Configuration.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <dirent.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
