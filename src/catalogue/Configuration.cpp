@@ -2,8 +2,11 @@
 // its own name in the same folder that is renamed over the old save, so an
 // interrupted or failed write never costs the player the progress already
 // saved; a save that is a symbolic link is written where the link points.
+// A save that is there but cannot be read is never written over in that run:
+// it may hold progress, and an empty save in its place would lose it.
 #include "catalogue/Configuration.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -11,6 +14,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +22,13 @@ namespace {
 const char* const SAVE_NAME = ".TSDLSave";
 // mkstemp fills in the six X's with a name no other file has.
 const char* const TEMP_SUFFIX = ".XXXXXX";
+const size_t TEMP_RANDOM_LENGTH = 6;
+// A temporary file of a save left alone this long is a leftover of a save
+// that was killed before its rename. A save in flight takes milliseconds
+// between writing its file and renaming it; even a disk that makes fsync
+// wait for seconds stays well inside this, so another copy of the game
+// sharing the folder never loses the file it is about to rename.
+const time_t LEFTOVER_AGE = 60; // seconds
 const char* const DEFAULT_ADDRESS = "000.000.000.000";
 const char* const SECTION_END = "--";
 // Profile paths longer than this are not trusted.
@@ -80,6 +91,77 @@ std::string FolderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// One line on standard output and the same on standard error: the player
+// must learn of it wherever the standard output goes.
+void Report(const std::string& line) {
+    printf("%s\n", line.c_str());
+    fflush(stdout);
+    fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool ReadAll(int fd, ssize_t (*readBytes)(int, void*, size_t), std::string* text) {
+    char chunk[4096];
+    for (;;) {
+        ssize_t n = readBytes(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text->append(chunk, (size_t)n);
+    }
+}
+
+// The next line of the text the way fgets would take it from a file: up to
+// and with its line end, or size - 1 characters when it is longer.
+bool NextLine(const std::string& text, size_t* at, char* line, size_t size) {
+    if (*at >= text.size()) return false;
+    size_t n = 0;
+    while (n + 1 < size && *at < text.size()) {
+        char c = text[(*at)++];
+        line[n++] = c;
+        if (c == '\n') break;
+    }
+    line[n] = '\0';
+    return true;
+}
+
+// A name mkstemp made from this save's temporary pattern.
+bool IsTempName(const char* entry, const std::string& saveName) {
+    size_t length = strlen(entry);
+    if (length != saveName.size() + 1 + TEMP_RANDOM_LENGTH) return false;
+    if (saveName.compare(0, std::string::npos, entry, saveName.size()) != 0 || entry[saveName.size()] != '.')
+        return false;
+    for (size_t i = saveName.size() + 1; i < length; i++) {
+        char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// Removes the temporary files that interrupted saves of `target` left beside
+// it: regular files of ours, of exactly the temporary pattern, not touched
+// for a while.
+void RemoveLeftovers(const std::string& target) {
+    std::string folder = FolderOf(target);
+    std::string saveName = NameOf(target);
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return;
+    time_t now = time(NULL);
+    while (struct dirent* entry = readdir(listing)) {
+        if (!IsTempName(entry->d_name, saveName)) continue;
+        std::string path = folder + "/" + entry->d_name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
+        if (now - st.st_mtime < LEFTOVER_AGE) continue;
+        if (unlink(path.c_str()) == 0) printf("(Configuration) removed %s, left by an interrupted save\n", path.c_str());
+    }
+    closedir(listing);
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -147,7 +229,8 @@ bool ReplaceFile(const std::string& target, const std::string& text, bool* start
 
 // Where the folder takes no new file but the save itself may be written.
 bool WriteInPlace(const std::string& target, const std::string& text, std::string* fault) {
-    int fd = open(target.c_str(), O_WRONLY);
+    // A pipe put there since the start must not hold the game up either.
+    int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         *fault += "; " + Reason("cannot open", target);
         return false;
@@ -163,7 +246,7 @@ bool WriteInPlace(const std::string& target, const std::string& text, std::strin
 
 } // namespace
 
-Configuration::Configuration() : serverIP(DEFAULT_ADDRESS), reservedValue(0), indexedCount(0) {
+Configuration::Configuration() : serverIP(DEFAULT_ADDRESS), reservedValue(0), indexedCount(0), readBytes(read) {
     // Windows names the profile folder USERPROFILE; elsewhere it is HOME.
     // Without either the working directory keeps the save, never the root of
     // the file system, which a player cannot write.
@@ -179,12 +262,31 @@ Configuration::Configuration() : serverIP(DEFAULT_ADDRESS), reservedValue(0), in
 
 int Configuration::Load() {
     printf("opening config file: %s\n", filename.c_str());
-    FILE* file = fopen(filename.c_str(), "r");
-    if (!file) return 1;
+    // Opened without waiting, so that a named pipe cannot hold up the start,
+    // and then asked what it is: the file opened, not whatever the path names
+    // a moment later. Only a save that is not there means no progress yet.
+    int fd = open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return 1;
+    std::string text;
+    std::string fault;
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0)
+        fault = strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        fault = "not a regular file";
+    else if (!ReadAll(fd, readBytes, &text))
+        fault = strerror(errno);
+    if (fd >= 0) close(fd);
+    if (!fault.empty()) {
+        readFault = fault;
+        Report("(Configuration) cannot read " + filename + ": " + fault);
+        return 1;
+    }
 
     char line[LINE_BUFFER];
+    size_t at = 0;
     int lineNumber = 0;
-    while (fgets(line, sizeof line, file)) {
+    while (NextLine(text, &at, line, sizeof line)) {
         lineNumber++;
         StripLineEnd(line);
         if (strcmp(line, SECTION_END) == 0) break;
@@ -197,18 +299,22 @@ int Configuration::Load() {
         doneCodes.insert(code);
     }
     indexedCount = levelsDone.size();
-    if (fgets(line, sizeof line, file)) {
+    if (NextLine(text, &at, line, sizeof line)) {
         StripLineEnd(line);
         serverIP = line;
-        if (fgets(line, sizeof line, file)) reservedValue = 0;
+        if (NextLine(text, &at, line, sizeof line)) reservedValue = 0;
     }
-    fclose(file);
     return 1;
 }
 
 int Configuration::Save() {
     printf("Saving: Filepath: %s\n", filename.c_str());
     printf("levels done %d\n", (int)levelsDone.size());
+    if (!readFault.empty()) {
+        Report("(Configuration) progress not saved: " + filename + " could not be read (" + readFault +
+               "), so it is left as it is");
+        return 1;
+    }
     std::string text;
     char number[16];
     for (size_t i = 0; i < levelsDone.size(); i++) {
@@ -222,13 +328,12 @@ int Configuration::Save() {
     std::string target = FollowLinks(filename);
     std::string fault;
     bool started = false;
-    if (ReplaceFile(target, text, &started, &fault)) return 1;
+    if (ReplaceFile(target, text, &started, &fault)) {
+        RemoveLeftovers(target);
+        return 1;
+    }
     if (!started && WriteInPlace(target, text, &fault)) return 1;
-    // The player must learn that progress was not kept, wherever the
-    // standard output goes.
-    printf("(Configuration) progress not saved: %s\n", fault.c_str());
-    fflush(stdout);
-    fprintf(stderr, "(Configuration) progress not saved: %s\n", fault.c_str());
+    Report("(Configuration) progress not saved: " + fault);
     return 1;
 }
 

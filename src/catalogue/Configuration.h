@@ -3,6 +3,8 @@
 #ifndef CATALOGUE_CONFIGURATION_H
 #define CATALOGUE_CONFIGURATION_H
 
+#include <sys/types.h>
+
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +17,11 @@ public:
     int reservedValue;           // fourth section of the save file, always 0
     std::unordered_set<int> doneCodes; // the codes of levelsDone, for look-ups
     size_t indexedCount;         // length of levelsDone when doneCodes was last brought up to date
+    // Why a save that is there could not be read. Once set, this run never
+    // writes over the save: what it holds may be progress we failed to see.
+    std::string readFault;
+    // Reads the save's bytes; read(2) unless a test puts a failing one here.
+    ssize_t (*readBytes)(int fd, void* buffer, size_t size);
 
     Configuration();
 

@@ -9,6 +9,9 @@
 
 #include <sys/wait.h>
 
+#include <errno.h>
+#include <time.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -372,6 +375,254 @@ TEST_F(ConfigurationFile, AFailedSaveSaysSoOnStandardError) {
     config->Save();
     EXPECT_EQ("", testing::internal::GetCapturedStderr());
     testing::internal::GetCapturedStdout();
+    delete config;
+}
+
+// What a path is on disk, links followed and told, for before-and-after
+// comparisons: a file's bytes, a folder's entries, a pipe as a pipe.
+std::string Describe(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return "missing";
+    if (S_ISLNK(st.st_mode)) {
+        std::string target = fs::read_symlink(path).string();
+        if (stat(path.c_str(), &st) != 0) return "link to " + target + ", leading nowhere";
+        return "link to " + target + ": " + Describe(fs::path(path).parent_path() / target);
+    }
+    if (S_ISFIFO(st.st_mode)) return "pipe";
+    if (S_ISDIR(st.st_mode)) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::string text = "folder:";
+        for (const std::string& name : names) text += " " + name;
+        return text;
+    }
+    return "file: " + ReadFile(path);
+}
+
+int Count(const std::string& text, const std::string& piece) {
+    int n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) n++;
+    return n;
+}
+
+// Opening a named pipe for reading waits for a writer that never comes; a
+// Load still stuck after this long has blocked for good.
+const unsigned kBlockedLoadSeconds = 60;
+int gUncapturedStderr = 2; // the test's own standard error while output is captured
+
+void LoadBlocked(int) {
+    const char message[] = "Load blocked: the save was opened waiting for a writer\n";
+    ssize_t ignored = write(gUncapturedStderr, message, sizeof message - 1);
+    (void)ignored;
+    _exit(1);
+}
+
+ssize_t FailingRead(int, void*, size_t) {
+    errno = EIO;
+    return -1;
+}
+
+// A save that is there but cannot be read must cost nothing: the game says
+// so in one line, starts with no progress, and leaves the save as it was.
+// The kinds here fail for root too (the tests may run as root), the read
+// error through the read seam.
+TEST_F(ConfigurationFile, ASaveThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& save, const std::string& folder);
+        bool failReads;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& save, const std::string&) {
+             fs::create_directory(save);
+             WriteFile(save + "/inside", "kept\n");
+         }, false, "not a regular file"},
+        {"a named pipe", [](const std::string& save, const std::string&) { mkfifo(save.c_str(), 0600); }, false,
+         "not a regular file"},
+        {"a link to a named pipe", [](const std::string& save, const std::string& folder) {
+             mkfifo((folder + "/pipe").c_str(), 0600);
+             fs::create_symlink("pipe", save);
+         }, false, "not a regular file"},
+        {"a link in a loop", [](const std::string& save, const std::string&) { fs::create_symlink(".TSDLSave", save); },
+         false, strerror(ELOOP)},
+        {"a file whose read fails", [](const std::string& save, const std::string&) { WriteFile(save, "4\n--\n10.0.0.9\n0\n"); },
+         true, strerror(EIO)},
+    };
+    gUncapturedStderr = dup(2);
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ScopedEnv here("USERPROFILE", folder.path.c_str());
+        std::string save = folder / kSaveName;
+        c.make(save, folder.path);
+        std::string before = Describe(save);
+        std::string entries = Describe(folder.path);
+
+        Configuration* config = Quiet();
+        if (c.failReads) config->readBytes = FailingRead;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        void (*oldAlarm)(int) = signal(SIGALRM, LoadBlocked);
+        alarm(kBlockedLoadSeconds);
+        EXPECT_EQ(1, config->Load());
+        alarm(0);
+        signal(SIGALRM, oldAlarm);
+        std::string err = testing::internal::GetCapturedStderr();
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ("(Configuration) cannot read " + save + ": " + c.reason + "\n", err) << c.what;
+        EXPECT_NE(std::string::npos, out.find(err)) << c.what << ": and on standard output";
+        EXPECT_TRUE(config->levelsDone.empty()) << c.what;
+        EXPECT_EQ("000.000.000.000", config->serverIP) << c.what;
+
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        config->SetLevelComplete(12);
+        EXPECT_EQ(1, config->Save());
+        config->readBytes = read; // a save that reads again changes nothing
+        config->Save();
+        err = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        std::string refused = "(Configuration) progress not saved: " + save + " could not be read (" + c.reason +
+                              "), so it is left as it is\n";
+        EXPECT_EQ(refused + refused, err) << c.what;
+        EXPECT_EQ(before, Describe(save)) << c.what;
+        EXPECT_EQ(entries, Describe(folder.path)) << c.what << ": nothing new in the folder";
+        delete config;
+    }
+    close(gUncapturedStderr);
+    gUncapturedStderr = 2;
+}
+
+// The filed case: a save made by another user, mode 0600, in the player's
+// folder. As root the game runs in a child that gives up root first;
+// otherwise the player's own save is made unreadable.
+TEST_F(ConfigurationFile, ASaveThePlayerMayNotReadIsNeverWrittenOver) {
+    const std::string old = "4\n--\n10.0.0.9\n0\n";
+    const uid_t nobody = 65534;
+    WriteFile(SavePath(), old);
+    if (geteuid() == 0) {
+        ASSERT_EQ(0, chown(dir.path.c_str(), nobody, nobody));
+        chmod(SavePath().c_str(), 0600);
+    } else {
+        chmod(SavePath().c_str(), 0000);
+    }
+    int output[2];
+    ASSERT_EQ(0, pipe(output));
+    fflush(stdout);
+    fflush(stderr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(output[0]);
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(3);
+        if (access(SavePath().c_str(), R_OK) == 0) _exit(4); // still readable: nothing to show
+        dup2(output[1], 1);
+        dup2(output[1], 2);
+        Configuration config;
+        config.Load();
+        config.SetLevelComplete(12);
+        config.Save();
+        fflush(stdout);
+        _exit(config.levelsDone.size() == 1 ? 0 : 5);
+    }
+    close(output[1]);
+    std::string out;
+    char chunk[512];
+    for (ssize_t n; (n = read(output[0], chunk, sizeof chunk)) > 0;) out.append(chunk, (size_t)n);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(SavePath().c_str(), 0600);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(0, WEXITSTATUS(status)) << out;
+    std::string line = "(Configuration) cannot read " + SavePath() + ": " + strerror(EACCES) + "\n";
+    EXPECT_EQ(2, Count(out, line)) << "once on each stream: " << out;
+    EXPECT_NE(std::string::npos,
+              out.find("(Configuration) progress not saved: " + SavePath() + " could not be read (" +
+                       strerror(EACCES) + "), so it is left as it is\n"))
+        << out;
+    EXPECT_EQ(old, ReadFile(SavePath()));
+    EXPECT_EQ((std::vector<std::string>{kSaveName}), FolderEntries());
+}
+
+void SetAge(const std::string& path, int seconds) {
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// A save killed between writing its temporary file and renaming it leaves
+// that file behind; the next save that goes through removes such leftovers,
+// and nothing else: not other names, not folders or links, not another
+// user's files, and not a temporary file so young that another copy of the
+// game may be about to rename it.
+TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
+    const int old = 3600;  // seconds
+    const int young = 0;
+    enum Kind { FILE_, FOLDER, LINK };
+    struct Case {
+        std::string name;
+        Kind kind;
+        int age;
+        bool otherUser;
+        bool removed;
+    };
+    std::vector<Case> cases = {
+        {".TSDLSave.ab12CD", FILE_, old, false, true},
+        {".TSDLSave.Zz9yX0", FILE_, old, false, true},
+        {".TSDLSave.young1", FILE_, young, false, false},
+        {".TSDLSave.abc12", FILE_, old, false, false},
+        {".TSDLSave.abc1234", FILE_, old, false, false},
+        {".TSDLSave.ab-12C", FILE_, old, false, false},
+        {".TSDLSaveXabc123", FILE_, old, false, false},
+        {".TSDLSave.ab12CD.bak", FILE_, old, false, false},
+        {"other.ab12CD", FILE_, old, false, false},
+        {".TSDLSave.dir123", FOLDER, old, false, false},
+        {".TSDLSave.lnk123", LINK, old, false, false},
+    };
+    // Only root can give a file to another user.
+    if (geteuid() == 0) cases.push_back({".TSDLSave.theirs", FILE_, old, true, false});
+    WriteFile(dir / "linked", "a file a link points to\n");
+    SetAge(dir / "linked", old);
+    for (const Case& c : cases) {
+        std::string path = dir / c.name;
+        if (c.kind == FILE_) WriteFile(path, "1\n--\n000.000.000.000\n0\n");
+        if (c.kind == FOLDER) fs::create_directory(path);
+        if (c.kind == LINK) fs::create_symlink("linked", path);
+        if (c.otherUser) {
+            ASSERT_EQ(0, lchown(path.c_str(), 65534, 65534));
+        }
+        SetAge(path, c.age);
+    }
+
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(3);
+    config->Save();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ("3\n--\n000.000.000.000\n0\n", ReadFile(SavePath()));
+    for (const Case& c : cases) {
+        std::string path = dir / c.name;
+        EXPECT_EQ(c.removed, !fs::exists(fs::symlink_status(path))) << c.name;
+        std::string line = "(Configuration) removed " + path + ", left by an interrupted save\n";
+        EXPECT_EQ(c.removed ? 1 : 0, Count(out, line)) << c.name << ": " << out;
+    }
+    EXPECT_TRUE(fs::exists(dir / "linked"));
+
+    // A save that fails removes nothing.
+    WriteFile(dir / ".TSDLSave.QQ77qq", "left\n");
+    SetAge(dir / ".TSDLSave.QQ77qq", old);
+    fs::remove(SavePath());
+    fs::create_directory(SavePath());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    config->Save();
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(fs::exists(dir / ".TSDLSave.QQ77qq"));
     delete config;
 }
 
