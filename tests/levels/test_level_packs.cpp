@@ -107,7 +107,6 @@ struct WinWatch {
     int winStep;
     int clockSecond; // steps per clock second, plus one (Game::framesPerClockSecond)
     int clockBase;   // the same at normal speed
-    int timeAtWin;   // clock seconds left at the win
 };
 
 void Watch(Game* game, int step, void* user) {
@@ -117,10 +116,7 @@ void Watch(Game* game, int step, void* user) {
         w->clockSecond = game->framesPerClockSecond;
         w->clockBase = game->clockBase;
     }
-    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) {
-        w->winStep = step;
-        w->timeAtWin = game->timeRemaining;
-    }
+    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) w->winStep = step;
 }
 
 // Watch, with the level ended once its outcome is certain: what is checked
@@ -160,7 +156,7 @@ TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
         // The game plays the super-speed level with its super flag set.
         bool superSpeed = levels[i].code == SUPER_SPEED_CODE;
         if (superSpeed) ++superRuns;
-        WinWatch watch = {0, -1, 0, 0, 0};
+        WinWatch watch = {0, -1, 0, 0};
         RunResult r = RunLevelFile(levels[i].compiled, actions, WatchUntilCertain, &watch, superSpeed);
         bool ok = r.loaded && r.won && watch.winStep > 0;
         EXPECT_TRUE(ok) << levels[i].source << (superSpeed ? " (super speed)" : "") << ": " << FormatRunSummary(r);
@@ -443,7 +439,7 @@ TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
     ASSERT_TRUE(marathon != NULL);
     std::vector<RunnerAction> actions;
     ASSERT_TRUE(ReadReplay(marathon->solution, &actions));
-    WinWatch normalWatch = {0, -1, 0, 0, 0}, superWatch = {0, -1, 0, 0, 0};
+    WinWatch normalWatch = {0, -1, 0, 0}, superWatch = {0, -1, 0, 0};
     RunResult normal = RunLevelFile(marathon->compiled, actions, Watch, &normalWatch, false);
     RunResult fast = RunLevelFile(marathon->compiled, actions, Watch, &superWatch, true);
     ASSERT_TRUE(normal.loaded && fast.loaded);
