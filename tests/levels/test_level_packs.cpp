@@ -49,7 +49,10 @@ const int TIMED_LEVELS_PER_PACK = 2;
 #else
 const int TIMED_LEVELS_PER_PACK = LEVELS_PER_PACK;
 #endif
-const int CLOCK_LEFT_PERCENT = 40;   // of the clock left when the solution wins
+// Left on the clock once the solution has ended its level (the last home,
+// the closing nuke and the end countdown all count): a person slower
+// than the replay still finishes in time.
+const int CLOCK_LEFT_PERCENT = 40;
 const int CLOCK_LEFT_SECONDS = 45;
 // Of each pack's levels, at least this share must be won with trundlets to spare.
 const int SAVE_MARGIN_PARTS = 2;
@@ -104,7 +107,6 @@ struct WinWatch {
     int winStep;
     int clockSecond; // steps per clock second, plus one (Game::framesPerClockSecond)
     int clockBase;   // the same at normal speed
-    int timeAtWin;   // clock seconds left at the win
 };
 
 void Watch(Game* game, int step, void* user) {
@@ -114,10 +116,7 @@ void Watch(Game* game, int step, void* user) {
         w->clockSecond = game->framesPerClockSecond;
         w->clockBase = game->clockBase;
     }
-    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) {
-        w->winStep = step;
-        w->timeAtWin = game->timeRemaining;
-    }
+    if (w->winStep < 0 && (int)game->savedCount >= w->needed && game->timeRemaining > 0) w->winStep = step;
 }
 
 // Watch, with the level ended once its outcome is certain: what is checked
@@ -157,7 +156,7 @@ TEST_F(LevelPacks_, EverySolutionWinsBeforeTheClockRunsOut) {
         // The game plays the super-speed level with its super flag set.
         bool superSpeed = levels[i].code == SUPER_SPEED_CODE;
         if (superSpeed) ++superRuns;
-        WinWatch watch = {0, -1, 0, 0, 0};
+        WinWatch watch = {0, -1, 0, 0};
         RunResult r = RunLevelFile(levels[i].compiled, actions, WatchUntilCertain, &watch, superSpeed);
         bool ok = r.loaded && r.won && watch.winStep > 0;
         EXPECT_TRUE(ok) << levels[i].source << (superSpeed ? " (super speed)" : "") << ": " << FormatRunSummary(r);
@@ -351,6 +350,35 @@ struct TimingFigures {
     }
 };
 
+// What one pack's solutions leave on the clock once each has ended its
+// level, played as written.
+struct ClockFigures {
+    int levels, roomy;
+    int tightest, tightestClock; // the fewest seconds left, and that level's clock; -1 before the first
+
+    void Check(const std::string& pack, const PackLevel& l, const std::vector<RunnerAction>& actions) {
+        RunResult r = RunLevelFile(l.compiled, actions, 0, 0, false);
+        int clock = RunnerGame()->currentLevel->GetTimeInMinutes() * SECONDS_PER_MINUTE;
+        bool ok = r.won && r.timeLeft * 100 >= CLOCK_LEFT_PERCENT * clock && r.timeLeft >= CLOCK_LEFT_SECONDS;
+        ++levels;
+        roomy += ok;
+        if (tightest < 0 || r.timeLeft < tightest) {
+            tightest = r.timeLeft;
+            tightestClock = clock;
+        }
+        char level[8];
+        snprintf(level, sizeof level, "%02d", l.code % LEVELS_PER_PACK);
+        EXPECT_TRUE(ok) << "clock " << pack << " " << level << " (" << l.source << "): " << r.timeLeft << " of "
+                        << clock << " seconds left when the solution has ended the level"
+                        << (r.won ? "" : ", and it is not won");
+    }
+
+    void Print(const std::string& pack) const {
+        printf("clock %s: %d of %d levels leave >= %d %% and >= %d s, tightest %d s of %d\n", pack.c_str(), roomy,
+               levels, CLOCK_LEFT_PERCENT, CLOCK_LEFT_SECONDS, tightest, tightestClock);
+    }
+};
+
 TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
     int pack = GetParam();
     std::string name = PackFolderName(pack);
@@ -367,6 +395,7 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         dump = fopen(path.c_str(), "w");
         EXPECT_TRUE(dump != NULL) << "cannot write " << path;
     }
+    ClockFigures clock = {0, 0, -1, 0};
     TimingFigures normal = {TIMING_EARLY, TIMING_LATE, TIMING_PERCENT, 0, 0, 0, 0, dump};
     TimingFigures beginner = {TIMING_BEGINNER_EARLY, TIMING_BEGINNER_LATE, TIMING_BEGINNER_PERCENT, 0, 0, 0, 0, dump};
     std::vector<PackLevel> levels = ShippedLevels();
@@ -375,13 +404,9 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
         if (l.pack != pack || l.code % LEVELS_PER_PACK >= TIMED_LEVELS_PER_PACK) continue;
         std::vector<RunnerAction> actions;
         ASSERT_TRUE(ReadReplay(l.solution, &actions)) << l.solution;
-        // Room for a person: the solution wins with much of the clock left.
-        WinWatch watch = {0, -1, 0, 0, 0};
-        RunResult r = RunLevelFile(l.compiled, actions, WatchUntilCertain, &watch, l.code == SUPER_SPEED_CODE);
-        int clock = RunnerGame()->currentLevel->GetTimeInMinutes() * SECONDS_PER_MINUTE;
-        int leftAtWin = watch.timeAtWin;
-        EXPECT_TRUE(r.won && leftAtWin * 100 >= CLOCK_LEFT_PERCENT * clock && leftAtWin >= CLOCK_LEFT_SECONDS)
-            << l.source << ": " << leftAtWin << " of " << clock << " seconds left when the solution wins";
+        // The super-speed race has a clock of its own: the solution must also
+        // win on it at the normal pace (SuperSpeedLevelRunsTheSameWithALongerClock).
+        if (l.code != SUPER_SPEED_CODE) clock.Check(name, l, actions);
         TimingRandom random = TimingTrialsRandom(l.code);
         if (l.code == SUPER_SPEED_CODE) {
             // At super speed the game steps on every display frame instead of
@@ -397,6 +422,7 @@ TEST_P(PackTiming, SolutionsWinWithAPersonsTiming) {
     }
     if (dump) fclose(dump);
     ASSERT_GT(normal.levels, 0) << "no levels in pack " << name;
+    clock.Print(name);
     normal.Print(name);
     if (pack < TIMING_BEGINNER_PACKS) beginner.Print(name);
 }
@@ -413,7 +439,7 @@ TEST_F(LevelPacks_, SuperSpeedLevelRunsTheSameWithALongerClock) {
     ASSERT_TRUE(marathon != NULL);
     std::vector<RunnerAction> actions;
     ASSERT_TRUE(ReadReplay(marathon->solution, &actions));
-    WinWatch normalWatch = {0, -1, 0, 0, 0}, superWatch = {0, -1, 0, 0, 0};
+    WinWatch normalWatch = {0, -1, 0, 0}, superWatch = {0, -1, 0, 0};
     RunResult normal = RunLevelFile(marathon->compiled, actions, Watch, &normalWatch, false);
     RunResult fast = RunLevelFile(marathon->compiled, actions, Watch, &superWatch, true);
     ASSERT_TRUE(normal.loaded && fast.loaded);

@@ -437,8 +437,12 @@ int SolveOne(const std::string& sourcePath, const std::string& levelFile, bool s
     std::string header = "# Solution of \"" + source.name + "\": step action slot (action 0-7 skill, 8 nuke)\n" +
                          HashLine(text);
     char summary[256];
-    snprintf(summary, sizeof summary, "# won at step %d with %d seconds left; narrowest action window %d steps%s\n",
-             o.winStep, o.timeAtWin, narrowest, trials);
+    // The replay plays on past the win (the rest come home, the closing nuke,
+    // the end countdown): the drafting tool fits the clock to where it ends.
+    snprintf(summary, sizeof summary,
+             "# won at step %d with %d seconds left; ends at step %d with %d seconds left; narrowest action window "
+             "%d steps%s\n",
+             o.winStep, o.timeAtWin, o.result.steps, o.result.timeLeft, narrowest, trials);
     header += summary;
     std::vector<ReplayAction> replay;
     for (size_t i = 0; i < o.solution.size(); ++i) {

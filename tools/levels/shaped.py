@@ -49,6 +49,7 @@ SKILLS = generate.SKILLS
 TEX_STRATA, TEX_GRAIN, TEX_BRICKS, TEX_CRACKS, TEX_PEBBLES, TEX_CRYSTALS, TEX_STEEL = range(7)
 SHADE_A, SHADE_B, SHADE_STEEL = 1, 16, 32
 STEPS_PER_SECOND = 17          # clock seconds (Game's clock base)
+INTRO_STEPS = 35               # the entrance intro, before the clock starts
 SAFE_FALL = 52                 # rows a trundlet may fall and live (60 kills), with room
 CLOCK_LEFT = 0.4               # share of the clock left when the solution wins
 CLOCK_LEFT_SECONDS = 45
@@ -877,18 +878,34 @@ def build_split(seed, theme, name, starts, pieces, trundlets, rate, rating, note
     return c.text(trundlets, save, rate, minutes, rating, spares, note)
 
 
-def fit_minutes(win_step):
-    seconds = win_step / float(STEPS_PER_SECOND)
-    need = max(seconds / (1 - CLOCK_LEFT), seconds + CLOCK_LEFT_SECONDS)
-    return max(1, int(math.ceil(need / 60.0)))
+def clock_seconds(step):
+    """Clock seconds gone by the end of a step, counted as the game counts
+    them: the first ends on the first step after the intro, the others
+    every STEPS_PER_SECOND steps."""
+    return 0 if step <= INTRO_STEPS else 1 + (step - INTRO_STEPS - 1) // STEPS_PER_SECOND
 
 
-def won_at(path):
+def fit_minutes(end_step):
+    """The shortest clock that the solution's replay, ended at end_step,
+    leaves CLOCK_LEFT of and CLOCK_LEFT_SECONDS on."""
+    used = clock_seconds(end_step)
+    left_percent = int(round(CLOCK_LEFT * 100))
+    need = max(-(-used * 100 // (100 - left_percent)), used + CLOCK_LEFT_SECONDS)
+    return max(1, -(-need // 60))
+
+
+def ends_at(path):
+    """The step at which the level's solution ends the level: not the step
+    with enough home, which the clock must outlast by the rest coming home,
+    the closing nuke and the end countdown too. None for a solution from
+    before the solver wrote it down (the level is then drawn with plenty of
+    time, solved again, and fitted on the next draw)."""
     sol = path[:-len(".lvl.txt")] + ".sol"
     if os.path.exists(sol):
         for line in open(sol):
-            if line.startswith("# won at step "):
-                return int(line.split()[4].rstrip(";"))
+            m = re.match(r"# won at step \d+ .*; ends at step (\d+) ", line)
+            if m:
+                return int(m.group(1))
     return None
 
 
@@ -931,8 +948,8 @@ def write_pack(root, pack, table, rating_of, variants=None, only=None):
             if old.startswith("%02d_" % i) and full != path and (old.endswith(".lvl.txt") or old.endswith(".sol")):
                 if old[:-4] != os.path.basename(path)[:-8] or old.endswith(".lvl.txt"):
                     os.remove(full)
-        win = won_at(path)
-        minutes = fit_minutes(win) if win else None
+        end = ends_at(path)
+        minutes = fit_minutes(end) if end else None
         text = draw_level(pack, i, row, rating_of, variants, minutes)
         with open(path, "w") as f:
             f.write(text)

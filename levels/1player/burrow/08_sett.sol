@@ -1,6 +1,6 @@
 # Solution of "Sett": step action slot (action 0-7 skill, 8 nuke)
 # source 9c23245690ada56c
-# won at step 1857 with 132 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
+# won at step 1857 with 132 seconds left; ends at step 1991 with 124 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
 74 0 0
 108 0 1
 159 0 2

@@ -1,6 +1,6 @@
 # Solution of "Climbing roots": step action slot (action 0-7 skill, 8 nuke)
-# source e617caf073c4ae86
-# won at step 2374 with 102 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
+# source ac9a30036a11d1c1
+# won at step 2374 with 162 seconds left; ends at step 2512 with 154 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
 83 0 1
 105 0 0
 142 0 2

@@ -1,6 +1,6 @@
 # Solution of "Butte": step action slot (action 0-7 skill, 8 nuke)
 # source 5351066ba26738b8
-# won at step 1988 with 125 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
+# won at step 1988 with 125 seconds left; ends at step 2071 with 120 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 64 0 0
 114 0 1
 166 0 2

@@ -1,6 +1,6 @@
 # Solution of "Rimrock": step action slot (action 0-7 skill, 8 nuke)
 # source 6993b6d766b3d733
-# won at step 1987 with 125 seconds left; narrowest action window 70 steps; trials won 20 and 20 of 20
+# won at step 1987 with 125 seconds left; ends at step 2082 with 119 seconds left; narrowest action window 70 steps; trials won 20 and 20 of 20
 83 1 0
 119 1 1
 131 1 2

@@ -1,6 +1,6 @@
 # Solution of "Box canyon": step action slot (action 0-7 skill, 8 nuke)
 # source 83cbf1a7490d2f9e
-# won at step 2012 with 123 seconds left; narrowest action window 47 steps; trials won 20 and 20 of 20
+# won at step 2012 with 123 seconds left; ends at step 2106 with 118 seconds left; narrowest action window 47 steps; trials won 20 and 20 of 20
 138 0 0
 145 0 1
 202 0 2

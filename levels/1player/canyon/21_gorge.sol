@@ -1,6 +1,6 @@
 # Solution of "Gorge": step action slot (action 0-7 skill, 8 nuke)
 # source 34b7b1a910e552b5
-# won at step 2522 with 153 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+# won at step 2522 with 153 seconds left; ends at step 2619 with 148 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 112 1 0
 144 1 1
 170 1 3

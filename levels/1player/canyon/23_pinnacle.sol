@@ -1,6 +1,6 @@
 # Solution of "Pinnacle": step action slot (action 0-7 skill, 8 nuke)
 # source 89bc0515a3f8786d
-# won at step 2016 with 123 seconds left; narrowest action window 84 steps; trials won 20 and 20 of 20
+# won at step 2016 with 123 seconds left; ends at step 2111 with 117 seconds left; narrowest action window 84 steps; trials won 20 and 20 of 20
 118 0 0
 135 0 1
 180 0 2

@@ -1,6 +1,6 @@
 # Solution of "Sump": step action slot (action 0-7 skill, 8 nuke)
 # source c0346b12f0c79b9d
-# won at step 2951 with 128 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+# won at step 2951 with 128 seconds left; ends at step 3057 with 122 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 82 1 0
 125 1 1
 126 1 2

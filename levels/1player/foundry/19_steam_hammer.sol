@@ -1,6 +1,6 @@
 # Solution of "Steam hammer": step action slot (action 0-7 skill, 8 nuke)
-# source 8582b76ec985da50
-# won at step 2388 with 101 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+# source 1c9cd346c7040669
+# won at step 2388 with 161 seconds left; ends at step 2492 with 155 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 374 7 0
 683 4 0
 1125 7 0

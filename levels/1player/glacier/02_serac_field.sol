@@ -1,6 +1,6 @@
 # Solution of "Serac field": step action slot (action 0-7 skill, 8 nuke)
 # source f5878eec7a07302c
-# won at step 2669 with 145 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
+# won at step 2669 with 145 seconds left; ends at step 2803 with 137 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 105 0 0
 116 0 1
 117 0 2

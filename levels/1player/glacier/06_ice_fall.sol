@@ -1,6 +1,6 @@
 # Solution of "Ice fall": step action slot (action 0-7 skill, 8 nuke)
 # source 55a50ed24e92f727
-# won at step 2297 with 106 seconds left; narrowest action window 41 steps; trials won 20 and 20 of 20
+# won at step 2297 with 106 seconds left; ends at step 2439 with 98 seconds left; narrowest action window 41 steps; trials won 20 and 20 of 20
 78 1 0
 138 1 1
 193 1 2

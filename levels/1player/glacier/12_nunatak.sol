@@ -1,6 +1,6 @@
 # Solution of "Nunatak": step action slot (action 0-7 skill, 8 nuke)
 # source cd3e73da4717ad86
-# won at step 2043 with 121 seconds left; narrowest action window 35 steps; trials won 20 and 20 of 20
+# won at step 2043 with 121 seconds left; ends at step 2103 with 118 seconds left; narrowest action window 35 steps; trials won 20 and 20 of 20
 116 0 0
 180 0 1
 192 0 3

@@ -1,6 +1,6 @@
 # Solution of "Bergschrund": step action slot (action 0-7 skill, 8 nuke)
 # source 3d0438785ce22672
-# won at step 2776 with 138 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+# won at step 2776 with 138 seconds left; ends at step 2910 with 130 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 85 1 0
 141 1 1
 151 1 2

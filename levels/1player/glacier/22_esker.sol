@@ -1,6 +1,6 @@
 # Solution of "Esker": step action slot (action 0-7 skill, 8 nuke)
 # source e63f397474d3d03f
-# won at step 2778 with 138 seconds left; narrowest action window 44 steps; trials won 20 and 20 of 20
+# won at step 2778 with 138 seconds left; ends at step 2921 with 130 seconds left; narrowest action window 44 steps; trials won 20 and 20 of 20
 77 0 0
 112 0 1
 146 0 2

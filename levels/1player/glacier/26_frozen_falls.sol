@@ -1,6 +1,6 @@
 # Solution of "Frozen falls": step action slot (action 0-7 skill, 8 nuke)
-# source 86a770c9e1248a1a
-# won at step 2434 with 98 seconds left; narrowest action window 28 steps; trials won 20 and 20 of 20
+# source effbcb3af6892753
+# won at step 2434 with 158 seconds left; ends at step 2521 with 153 seconds left; narrowest action window 28 steps; trials won 20 and 20 of 20
 80 1 1
 83 1 0
 134 1 2

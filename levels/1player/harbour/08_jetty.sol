@@ -1,6 +1,6 @@
 # Solution of "Jetty": step action slot (action 0-7 skill, 8 nuke)
 # source 13c1a129c4a97767
-# won at step 2662 with 145 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+# won at step 2662 with 145 seconds left; ends at step 2697 with 143 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 60 0 0
 388 4 0
 864 4 0

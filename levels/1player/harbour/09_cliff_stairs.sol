@@ -1,6 +1,6 @@
 # Solution of "Cliff stairs": step action slot (action 0-7 skill, 8 nuke)
 # source 39896535d70e046e
-# won at step 3312 with 167 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+# won at step 3312 with 167 seconds left; ends at step 3418 with 161 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 90 1 0
 91 1 1
 160 1 3

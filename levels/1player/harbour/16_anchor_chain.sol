@@ -1,6 +1,6 @@
 # Solution of "Anchor chain": step action slot (action 0-7 skill, 8 nuke)
-# source 1a1400116b2b67f8
-# won at step 1945 with 127 seconds left; narrowest action window 58 steps; trials won 20 and 20 of 20
+# source 56ba9a4d24ddc759
+# won at step 1945 with 187 seconds left; ends at step 2579 with 150 seconds left; narrowest action window 58 steps; trials won 20 and 20 of 20
 46 0 0
 125 0 1
 133 0 2

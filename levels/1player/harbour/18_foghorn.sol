@@ -1,6 +1,6 @@
 # Solution of "Foghorn": step action slot (action 0-7 skill, 8 nuke)
 # source e2535e1048c61c6b
-# won at step 2176 with 114 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
+# won at step 2176 with 114 seconds left; ends at step 2310 with 106 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
 82 1 0
 126 1 2
 133 1 1

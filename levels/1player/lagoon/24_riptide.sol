@@ -1,6 +1,6 @@
 # Solution of "Riptide": step action slot (action 0-7 skill, 8 nuke)
 # source 3282935209ba62a7
-# won at step 2860 with 133 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
+# won at step 2860 with 133 seconds left; ends at step 2895 with 131 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 317 4 0
 758 7 0

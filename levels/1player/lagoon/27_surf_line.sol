@@ -1,6 +1,6 @@
 # Solution of "Surf line": step action slot (action 0-7 skill, 8 nuke)
-# source 8a34677ecee29881
-# won at step 2365 with 102 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
+# source 28d18ed464c1171f
+# won at step 2365 with 222 seconds left; ends at step 3110 with 179 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
 48 3 0
 343 7 1
 662 6 1

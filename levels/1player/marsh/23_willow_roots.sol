@@ -1,6 +1,6 @@
 # Solution of "Willow roots": step action slot (action 0-7 skill, 8 nuke)
 # source ed88261d64a4d4c9
-# won at step 4078 with 182 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
+# won at step 4078 with 182 seconds left; ends at step 4105 with 180 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
 118 3 1
 339 7 0
 636 4 0

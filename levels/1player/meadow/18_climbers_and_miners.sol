@@ -1,6 +1,6 @@
 # Solution of "Climbers and miners": step action slot (action 0-7 skill, 8 nuke)
-# source d11aaba2600ab8f1
-# won at step 1651 with 84 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
+# source 31aadb2d4d1455e0
+# won at step 1651 with 144 seconds left; ends at step 2331 with 104 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 94 0 0
 96 0 1
 121 0 2

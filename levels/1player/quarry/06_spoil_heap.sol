@@ -1,6 +1,6 @@
 # Solution of "Spoil heap": step action slot (action 0-7 skill, 8 nuke)
 # source b3d0aaeb9ac978aa
-# won at step 2254 with 109 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
+# won at step 2254 with 109 seconds left; ends at step 2396 with 101 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
 108 1 0
 111 1 1
 128 1 2

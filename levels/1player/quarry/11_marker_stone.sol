@@ -1,6 +1,6 @@
 # Solution of "Marker stone": step action slot (action 0-7 skill, 8 nuke)
-# source 4eae25dbc892acfc
-# won at step 1925 with 128 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
+# source 474569b790df82b7
+# won at step 1925 with 188 seconds left; ends at step 2664 with 145 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
 82 0 0
 110 0 1
 175 0 2

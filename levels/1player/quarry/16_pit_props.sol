@@ -1,6 +1,6 @@
 # Solution of "Pit props": step action slot (action 0-7 skill, 8 nuke)
 # source 5f6e25982281da45
-# won at step 2292 with 107 seconds left; narrowest action window 75 steps; trials won 20 and 20 of 20
+# won at step 2292 with 107 seconds left; ends at step 2355 with 103 seconds left; narrowest action window 75 steps; trials won 20 and 20 of 20
 88 1 0
 117 1 2
 122 1 1

@@ -1,6 +1,6 @@
 # Solution of "Two faces": step action slot (action 0-7 skill, 8 nuke)
 # source 670f1d88f8787f3a
-# won at step 2066 with 120 seconds left; narrowest action window 39 steps; trials won 20 and 20 of 20
+# won at step 2066 with 120 seconds left; ends at step 2200 with 112 seconds left; narrowest action window 39 steps; trials won 20 and 20 of 20
 85 0 0
 88 0 1
 182 0 2

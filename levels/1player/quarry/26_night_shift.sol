@@ -1,6 +1,6 @@
 # Solution of "Night shift": step action slot (action 0-7 skill, 8 nuke)
 # source 27b8b401a565faaa
-# won at step 2623 with 147 seconds left; narrowest action window 27 steps; trials won 20 and 20 of 20
+# won at step 2623 with 147 seconds left; ends at step 2695 with 143 seconds left; narrowest action window 27 steps; trials won 20 and 20 of 20
 81 1 0
 94 1 1
 137 1 2

@@ -1,6 +1,6 @@
 # Solution of "Chimney": step action slot (action 0-7 skill, 8 nuke)
 # source 75a63bf4dbfdf5c9
-# won at step 2610 with 148 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
+# won at step 2610 with 148 seconds left; ends at step 2753 with 140 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
 80 0 0
 119 0 1
 136 0 2

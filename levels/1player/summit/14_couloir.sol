@@ -1,6 +1,6 @@
 # Solution of "Couloir": step action slot (action 0-7 skill, 8 nuke)
 # source eccc3a9803f1f928
-# won at step 2771 with 139 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+# won at step 2771 with 139 seconds left; ends at step 2804 with 137 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 152 3 1
 476 7 0
 813 4 0

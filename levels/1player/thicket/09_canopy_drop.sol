@@ -1,6 +1,6 @@
 # Solution of "Canopy drop": step action slot (action 0-7 skill, 8 nuke)
 # source cb0447a958144f67
-# won at step 2099 with 118 seconds left; narrowest action window 46 steps; trials won 20 and 20 of 20
+# won at step 2099 with 118 seconds left; ends at step 2233 with 110 seconds left; narrowest action window 46 steps; trials won 20 and 20 of 20
 82 1 0
 104 1 1
 166 1 2

@@ -1,6 +1,6 @@
 # Solution of "Thicket floor": step action slot (action 0-7 skill, 8 nuke)
-# source 3b2687920fa6f091
-# won at step 1801 with 76 seconds left; narrowest action window 75 steps; trials won 20 and 20 of 20
+# source ee1742be29108ec4
+# won at step 1801 with 136 seconds left; ends at step 1895 with 130 seconds left; narrowest action window 75 steps; trials won 20 and 20 of 20
 66 0 0
 89 0 1
 151 0 2

@@ -1,6 +1,6 @@
 # Solution of "Owl's roost": step action slot (action 0-7 skill, 8 nuke)
 # source 9e2e54e6b875aa53
-# won at step 2566 with 151 seconds left; narrowest action window 44 steps; trials won 20 and 20 of 20
+# won at step 2566 with 151 seconds left; ends at step 2708 with 142 seconds left; narrowest action window 44 steps; trials won 20 and 20 of 20
 85 1 0
 92 1 1
 165 1 2

@@ -1,6 +1,6 @@
 # Solution of "Crater rim": step action slot (action 0-7 skill, 8 nuke)
 # source 0343576f144d5360
-# won at step 2295 with 107 seconds left; narrowest action window 50 steps; trials won 20 and 20 of 20
+# won at step 2295 with 107 seconds left; ends at step 2390 with 101 seconds left; narrowest action window 50 steps; trials won 20 and 20 of 20
 83 1 0
 89 1 1
 92 0 1

@@ -1,6 +1,6 @@
 # Solution of "Dragon's breath": step action slot (action 0-7 skill, 8 nuke)
 # source e6cab4ee43e22d84
-# won at step 3190 with 174 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
+# won at step 3190 with 174 seconds left; ends at step 3219 with 172 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
 156 3 1
 330 4 0
 816 7 0
