@@ -1,10 +1,12 @@
 // Sound effects on one mixer channel. Opening the audio device is the
-// application's job; a sample that fails to load is simply left silent.
+// application's job; a sample that fails to load is left silent, with one
+// line saying why unless its file is missing.
 #include "presentation/SamplePlayer.h"
 
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -17,10 +19,12 @@ const int NO_TIME_LIMIT = -1;
 // The setting in force before DisableSamples, restored by EnableSamples.
 bool oldSoundSet = false;
 
-// RIFF WAVE layout: the 12-byte file header, then chunks of an 8-byte header
-// and an even-padded body; the format chunk holds the channels at byte 2 of
-// its body and the rate at byte 4.
+// RIFF WAVE layout: the 12-byte file header (whose size field counts the
+// bytes after its first 8), then chunks of an 8-byte header and an
+// even-padded body; the format chunk holds the channels at byte 2 of its body,
+// the rate at byte 4 and the bits per sample at byte 14.
 const size_t RIFF_HEADER = 12;
+const size_t RIFF_SIZE_COUNTS_FROM = 8;
 const size_t CHUNK_HEADER = 8;
 const size_t FORMAT_CHANNELS_AT = 2;
 const size_t FORMAT_RATE_AT = 4;
@@ -33,29 +37,67 @@ unsigned ReadLE(const unsigned char* p, int bytes)
     return v;
 }
 
-// SDL_mixer crashes converting a WAV of no channels or no rate, so such a
-// file is looked at before it is handed over. Anything that is not a RIFF
-// WAVE is left for SDL_mixer to judge.
-bool ConvertibleWav(const std::vector<unsigned char>& b, const char* file)
+// A damaged sample is told apart by what its RIFF WAVE header says against
+// the bytes there (SDL_mixer crashes converting a WAV of no channels or no
+// rate, and takes a cut one without a word). Anything that is not a RIFF WAVE
+// is left for SDL_mixer to judge. Returns false with the fault.
+bool SoundWav(const std::vector<unsigned char>& b, std::string* fault)
 {
     if (b.size() < RIFF_HEADER || memcmp(&b[0], "RIFF", 4) != 0 || memcmp(&b[8], "WAVE", 4) != 0) return true;
+    char line[160];
+    const unsigned char* format = 0;
+    bool data = false;
     size_t at = RIFF_HEADER;
     while (at + CHUNK_HEADER <= b.size()) {
         size_t body = ReadLE(&b[at + 4], 4);
-        if (memcmp(&b[at], "fmt ", 4) == 0) {
-            if (body < FORMAT_MIN_BODY || at + CHUNK_HEADER + FORMAT_MIN_BODY > b.size()) break;
-            const unsigned char* f = &b[at + CHUNK_HEADER];
-            unsigned channels = ReadLE(f + FORMAT_CHANNELS_AT, 2);
-            unsigned rate = ReadLE(f + FORMAT_RATE_AT, 4);
-            if (channels > 0 && rate > 0) return true;
-            printf("(SamplePlayer) %s has %u channels at %u Hz; left silent\n", file, channels, rate);
+        size_t there = b.size() - at - CHUNK_HEADER;
+        if (body > there) {
+            snprintf(line, sizeof line, "%.4s chunk says %lu bytes, file has %lu", (const char*)&b[at],
+                     (unsigned long)body, (unsigned long)there);
+            *fault = line;
             return false;
         }
-        if (body > b.size() - at - CHUNK_HEADER) break;
+        if (memcmp(&b[at], "fmt ", 4) == 0 && !format) {
+            if (body < FORMAT_MIN_BODY) {
+                snprintf(line, sizeof line, "format chunk of %lu bytes, below %lu", (unsigned long)body,
+                         (unsigned long)FORMAT_MIN_BODY);
+                *fault = line;
+                return false;
+            }
+            format = &b[at + CHUNK_HEADER];
+        }
+        if (memcmp(&b[at], "data", 4) == 0) {
+            if (body == 0) {
+                *fault = "data chunk holds no samples";
+                return false;
+            }
+            data = true;
+        }
         at += CHUNK_HEADER + body + (body & 1);
     }
-    printf("(SamplePlayer) %s has no readable format chunk; left silent\n", file);
-    return false;
+    size_t riff = (size_t)ReadLE(&b[4], 4) + RIFF_SIZE_COUNTS_FROM;
+    if (riff > b.size()) {
+        snprintf(line, sizeof line, "RIFF header says %lu bytes, file has %lu", (unsigned long)riff,
+                 (unsigned long)b.size());
+        *fault = line;
+        return false;
+    }
+    if (!format) {
+        *fault = "no format chunk";
+        return false;
+    }
+    unsigned channels = ReadLE(format + FORMAT_CHANNELS_AT, 2);
+    unsigned rate = ReadLE(format + FORMAT_RATE_AT, 4);
+    if (channels == 0 || rate == 0) {
+        snprintf(line, sizeof line, "%u channels at %u Hz", channels, rate);
+        *fault = line;
+        return false;
+    }
+    if (!data) {
+        *fault = "no data chunk";
+        return false;
+    }
+    return true;
 }
 
 Mix_Chunk* LoadSample(const char* file)
@@ -67,9 +109,15 @@ Mix_Chunk* LoadSample(const char* file)
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
     fclose(f);
-    if (bytes.empty() || !ConvertibleWav(bytes, file)) return 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(&bytes[0], (int)bytes.size());
-    return rw ? Mix_LoadWAV_RW(rw, 1) : 0;
+    std::string fault = "empty file";
+    Mix_Chunk* chunk = 0;
+    if (!bytes.empty() && SoundWav(bytes, &fault)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(&bytes[0], (int)bytes.size());
+        chunk = rw ? Mix_LoadWAV_RW(rw, 1) : 0;
+        if (!chunk) fault = Mix_GetError();
+    }
+    if (!chunk) printf("(SamplePlayer) %s: %s; left silent\n", file, fault.c_str());
+    return chunk;
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 
 #include <stdio.h>
 
+#include <string>
+#include <vector>
+
 #include "catalogue/Configuration.h"
 #include "catalogue/LevelLoader.h"
 #include "catalogue/LevelPacks.h"
 #include "play/Game.h"
 #include "presentation/FontRenderer.h"
+#include "presentation/Mp3Stream.h"
 #include "world/GraphicsUtility.h"
 
 namespace {
@@ -99,13 +103,30 @@ MenuItem::MenuItem(MenuItem* previousScreen, int width, int height) {
 
 MenuItem::MenuItem(MenuItem* previousScreen) { InitFields(previousScreen); }
 
+Mix_Music* MenuItem::LoadTune(const char* path) {
+    FILE* f = fopen(path, "rb");
+    if (f) {
+        std::vector<unsigned char> bytes;
+        unsigned char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+        fclose(f);
+        std::string fault;
+        if (!bytes.empty() && !Mp3StreamWhole(&bytes[0], bytes.size(), &fault))
+            printf("(MenuItem) %s: %s\n", path, fault.c_str());
+    }
+    Mix_Music* tune = Mix_LoadMUS(path);
+    if (!tune) printf("(MenuItem) cannot load the menu tune %s: %s\n", path, Mix_GetError());
+    return tune;
+}
+
 void MenuItem::MakeSharedObjects() {
     if (!config) {
         config = new Configuration();
         config->Load();
     }
     // Loaded with or without an audio device; without one it only fails to play.
-    if (!Mix) Mix = Mix_LoadMUS(LevelPacks::MENU_TUNE);
+    if (!Mix) Mix = LoadTune(LevelPacks::MENU_TUNE);
     if (!background) background = utility->load_image_zoomed(BACKGROUND_PICTURE, BACKGROUND_ZOOM, false);
     if (!brown_tile) brown_tile = utility->load_image_zoomed(BROWN_TILE_PICTURE, BACKGROUND_ZOOM, false);
     if (!hand) {

@@ -114,6 +114,9 @@ public:
     void TileBackground(SDL_Surface* surface);
     void DrawLevelPreview(SDL_Surface* surface);
     static void FreeMusic();
+    // The menu tune at path, with one line when the file ends before what it
+    // declares (the part that is there still plays) or does not load at all.
+    static Mix_Music* LoadTune(const char* path);
 
     bool scrlock();
     MenuItem* SetCurrentScreen(MenuItem* target);

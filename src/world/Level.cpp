@@ -1119,8 +1119,17 @@ static bool CheckPicture(const unsigned char* bytes, unsigned int length, std::s
         return false;
     }
     u64 framePixels = (u64)h->width * (u64)h->height;
+    u64 tableEnd = TGO_HEADER_BYTES + 4 * (u64)h->frameCount;
     for (unsigned int i = 0; i < h->frameCount; i++) {
         unsigned int offset = LevelReadU32(bytes, TGO_HEADER_BYTES + 4 * i);
+        // The pixels follow the offset table: a frame count too large reads
+        // pixels as offsets, and their frames land in the header or the table.
+        if (TGO_FRAME_BASE + (u64)offset < tableEnd) {
+            snprintf(line, sizeof line, "frame %u at offset %u starts inside the header and "
+                     "offset table of %u frames (%llu bytes)", i, offset, h->frameCount, tableEnd);
+            *fault = line;
+            return false;
+        }
         if (TGO_FRAME_BASE + (u64)offset + framePixels > length) {
             snprintf(line, sizeof line, "frame %u at offset %u reaches past its end (%u bytes)",
                      i, offset, length);

@@ -276,8 +276,15 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
         }
         unsigned int type = LevelReadU32(record, (unsigned int)position);
         unsigned int size = ObjectSize(type);
-        if (size == 0)
-            return true; // the walk stops here; nothing after it is read
+        // The format knows three types, and the size of an object of any
+        // other cannot be told: the rest of the file would be lost.
+        if (size == 0) {
+            char line[256];
+            snprintf(line, sizeof line, "terrain object %u of %u has type %u, not 0, 1 or 2", i,
+                     count, type);
+            *fault = line;
+            return false;
+        }
         if (position + size > recordLength) {
             char line[256];
             snprintf(line, sizeof line, "terrain object %u of %u (type %u) reaches past the end "
@@ -285,7 +292,27 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
             *fault = line;
             return false;
         }
+        if (type != TYPE_RECTANGLE) {
+            unsigned int texture = LevelReadU32(record, (unsigned int)position + OBJ_TEXTURE);
+            unsigned int embedded = LevelReadU32(record, type == TYPE_TEXTURE16 ? REC_EMBEDDED16_COUNT
+                                                                                : REC_EMBEDDED256_COUNT);
+            if ((texture & GRAPHIC_CUSTOM_BIT) && (texture & GRAPHIC_INDEX_BITS) >= embedded) {
+                char line[256];
+                snprintf(line, sizeof line, "terrain object %u of %u names embedded texture %u, "
+                         "past the %u the file holds", i, count, texture & GRAPHIC_INDEX_BITS,
+                         embedded);
+                *fault = line;
+                return false;
+            }
+        }
         position += size;
+    }
+    // The objects are the last part of the file, with no gaps: bytes after
+    // them mean a count or a record length that is wrong.
+    if (position != recordLength) {
+        *fault = Describe("the terrain objects end at byte %llu, the file at %llu", position,
+                          recordLength);
+        return false;
     }
     return true;
 }

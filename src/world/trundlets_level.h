@@ -141,8 +141,9 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
                        const unsigned char* archive, unsigned int archiveLength,
                        TextureLists* lists, std::string* fault);
 
-// Walks the terrain objects as RenderLevel will and makes sure none that it
-// would paint reaches past the end of the record.
+// Walks the terrain objects as RenderLevel will and makes sure each is of a
+// known type, lies inside the record and names an embedded texture the file
+// holds, and that the last one ends where the record does.
 bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
                          unsigned int objectsStart, std::string* fault);
 

@@ -3,8 +3,15 @@
 // process of its own.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "catalogue/LevelLoader.h"
+#include "catalogue/LevelPacks.h"
 #include "onepscreens/OnePScreensSupport.h"
 #include "play/Game.h"
 #include "screens/TitleScreenMenu.h"
@@ -72,3 +79,79 @@ TEST(TitleMusic, MenuTuneFadesOutAndComesBackFromItsStart) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<unsigned char> ReadWhole(const char* path)
+{
+    std::vector<unsigned char> b;
+    FILE* f = fopen(path, "rb");
+    if (!f) return b;
+    int c;
+    while ((c = fgetc(f)) != EOF) b.push_back((unsigned char)c);
+    fclose(f);
+    return b;
+}
+
+void WriteWhole(const std::string& path, const std::vector<unsigned char>& b, size_t keep)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != nullptr) << path;
+    fwrite(b.data(), 1, keep, f);
+    fclose(f);
+}
+
+} // namespace
+
+// The menu tune cut to a tenth, as the game's own tools make it (no tag, no
+// Xing header): its last frame ends past the end of the file, so the load
+// says so in one line and the part that is there still plays. Garbage,
+// which the mixer takes as well, is named for not starting as an MP3.
+TEST(TitleMusic, ADamagedMenuTuneIsNamedInOneLine) {
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) && Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) != 0)
+        GTEST_SKIP() << "no audio device: " << Mix_GetError();
+    std::vector<unsigned char> tune = ReadWhole(LevelPacks::MENU_TUNE);
+    ASSERT_GT(tune.size(), 10000u) << LevelPacks::MENU_TUNE;
+    const std::string cut = "/tmp/trundlets_cut_menu_tune_" + std::to_string(getpid()) + ".mp3";
+
+    WriteWhole(cut, tune, tune.size());
+    testing::internal::CaptureStdout();
+    Mix_Music* whole = MenuItem::LoadTune(cut.c_str());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    ASSERT_NE(nullptr, whole) << Mix_GetError();
+    Mix_FreeMusic(whole);
+
+    WriteWhole(cut, tune, tune.size() / 10);
+    testing::internal::CaptureStdout();
+    Mix_Music* tenth = MenuItem::LoadTune(cut.c_str());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(0u, out.find("(MenuItem) " + cut + ": frame at byte ")) << out;
+    unsigned long at = 0, says = 0, has = 0;
+    std::string line = "(MenuItem) " + cut + ": frame at byte %lu says %lu bytes, file has %lu";
+    ASSERT_EQ(3, sscanf(out.c_str(), line.c_str(), &at, &says, &has)) << out;
+    EXPECT_EQ(tune.size() / 10, at + has) << "the last frame runs to the cut: " << out;
+    EXPECT_LT(has, says) << out;
+    EXPECT_EQ(1, (int)std::count(out.begin(), out.end(), '\n')) << out;
+    ASSERT_NE(nullptr, tenth) << "the part that is there still plays";
+    EXPECT_EQ(0, Mix_PlayMusic(tenth, 0)) << Mix_GetError();
+    Mix_HaltMusic();
+    Mix_FreeMusic(tenth);
+
+    std::vector<unsigned char> garbage(20000);
+    Uint32 x = 12345;
+    for (unsigned char& c : garbage) {
+        x = x * 1103515245u + 12345u;
+        c = (unsigned char)(x >> 24);
+    }
+    WriteWhole(cut, garbage, garbage.size());
+    testing::internal::CaptureStdout();
+    Mix_Music* none = MenuItem::LoadTune(cut.c_str());
+    out = testing::internal::GetCapturedStdout();
+    if (none) Mix_FreeMusic(none);
+    EXPECT_EQ(1, (int)std::count(out.begin(), out.end(), '\n')) << out;
+    EXPECT_EQ(0u, out.find("(MenuItem) " + cut + ": no ID3 tag or MPEG audio frame at its start")) << out;
+    remove(cut.c_str());
+}

@@ -126,3 +126,105 @@ TEST(SamplePlayer, AWavOfNoChannelsOrNoRateIsSkippedWithOneLine)
     delete p;
     for (const Case& c : cases) WriteWav(SamplePlayer::FILES[c.sample], 3000);
 }
+
+namespace {
+
+std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::vector<unsigned char> b;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return b;
+    int c;
+    while ((c = fgetc(f)) != EOF) b.push_back((unsigned char)c);
+    fclose(f);
+    return b;
+}
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& b)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f != 0) << path;
+    if (!b.empty()) fwrite(&b[0], 1, b.size(), f);
+    fclose(f);
+}
+
+void PutU32(std::vector<unsigned char>* b, size_t at, Uint32 v)
+{
+    for (int i = 0; i < 4; ++i) (*b)[at + i] = (unsigned char)(v >> (8 * i));
+}
+
+// Byte offsets in the 44-byte header that WriteWav writes.
+const size_t WAV_RIFF_SIZE = 4;
+const size_t WAV_DATA_ID = 36;
+const size_t WAV_DATA_SIZE = 40;
+const size_t WAV_HEADER = 44;
+
+struct WavDamage {
+    const char* what;
+    void (*damage)(std::vector<unsigned char>* bytes);
+    const char* reason; // what the line says after the file name; empty: SDL_mixer's own words
+};
+
+// A 100 ms sample: 4410 bytes of data after the header.
+const WavDamage WAV_DAMAGES[] = {
+    {"cut to its header", [](std::vector<unsigned char>* b) { b->resize(WAV_HEADER); },
+     "data chunk says 4410 bytes, file has 0"},
+    {"cut inside its data", [](std::vector<unsigned char>* b) { b->resize(WAV_HEADER + 1000); },
+     "data chunk says 4410 bytes, file has 1000"},
+    {"no samples at all",
+     [](std::vector<unsigned char>* b) {
+         b->resize(WAV_HEADER);
+         PutU32(b, WAV_DATA_SIZE, 0);
+         PutU32(b, WAV_RIFF_SIZE, WAV_HEADER - 8);
+     },
+     "data chunk holds no samples"},
+    {"a RIFF size past the end", [](std::vector<unsigned char>* b) { PutU32(b, WAV_RIFF_SIZE, 9000); },
+     "RIFF header says 9008 bytes, file has 4454"},
+    {"no data chunk", [](std::vector<unsigned char>* b) { memcpy(&(*b)[WAV_DATA_ID], "junk", 4); },
+     "no data chunk"},
+    {"garbage",
+     [](std::vector<unsigned char>* b) {
+         Uint32 x = 12345;
+         for (size_t i = 0; i < b->size(); ++i) {
+             x = x * 1103515245u + 12345u;
+             (*b)[i] = (unsigned char)(x >> 24);
+         }
+     },
+     ""},
+};
+
+} // namespace
+
+// A damaged sample is left silent with one line naming its file and what is
+// wrong; every other sample loads and plays as before.
+TEST(SamplePlayer, ADamagedWavIsLeftSilentWithOneLineSayingWhy)
+{
+    const std::string file = SamplePlayer::FILES[SFX_SPLAT];
+    for (const WavDamage& c : WAV_DAMAGES) {
+        Mix_HaltChannel(-1);
+        WriteWav(file, 100);
+        std::vector<unsigned char> bytes = ReadBytes(file);
+        ASSERT_EQ(WAV_HEADER + 4410, bytes.size());
+        c.damage(&bytes);
+        WriteBytes(file, bytes);
+        testing::internal::CaptureStdout();
+        SamplePlayer* p = new SamplePlayer(true);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(p->samples[SFX_SPLAT] == 0) << c.what;
+        std::string start = "(SamplePlayer) " + file + ": ";
+        if (*c.reason) EXPECT_EQ(start + c.reason + "; left silent\n", out) << c.what;
+        else {
+            EXPECT_EQ(0u, out.find(start)) << c.what << ": " << out;
+            EXPECT_GT(out.size(), start.size() + std::string("; left silent\n").size()) << out;
+            EXPECT_EQ(1, (int)std::count(out.begin(), out.end(), '\n')) << out;
+        }
+        p->PlaySample(SFX_SPLAT);
+        EXPECT_EQ(0, Mix_Playing(-1)) << c.what;
+        p->PlaySample(SFX_BOING);
+        EXPECT_EQ(p->samples[SFX_BOING], Mix_GetChunk(1)) << c.what;
+        EXPECT_TRUE(p->samples[SFX_BOING] != 0) << c.what;
+        delete p;
+    }
+    Mix_HaltChannel(-1);
+    WriteWav(file, 3000);
+}

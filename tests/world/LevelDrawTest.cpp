@@ -120,6 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
         PictureDamage{"absurd height",
                       [](std::vector<unsigned char>* b) { WriterPutI32(*b, TGO_HEIGHT, 100000); },
                       "frame size 3 x 100000 outside 0 to 1600"},
+        PictureDamage{"cut in half",
+                      [](std::vector<unsigned char>* b) { b->resize(b->size() / 2); },
+                      "66 bytes, smaller than its 112-byte header"},
+        PictureDamage{"frame count too large over transparent pixels",
+                      [](std::vector<unsigned char>* b) {
+                          // The extra offsets read the pixels, all 0: frames
+                          // at 8 that would fit inside the file.
+                          WriterPutU32(*b, TGO_FRAME_COUNT, 4);
+                          std::fill(b->begin() + TGO_FRAME_OFFSETS + 8, b->end(), 0);
+                      },
+                      "frame 0 at offset 112 starts inside the header and offset table of 4 "
+                      "frames (128 bytes)"},
         PictureDamage{"absurd frame count",
                       [](std::vector<unsigned char>* b) { WriterPutU32(*b, TGO_FRAME_COUNT, 0xFFFFFFFFu); },
                       "4294967295 frames, above 4096"}));

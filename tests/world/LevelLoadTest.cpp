@@ -608,3 +608,95 @@ TEST(LevelHomes, DistanceHelperTruncates)
 }
 
 } // namespace
+
+namespace {
+
+// A level with something in every list, textures of both depths embedded and
+// terrain objects of every type: the target of the bit flips below.
+LevelWriter FlipTarget()
+{
+    LevelWriter level = BasicLevel();
+    level.entrances.push_back(LevelWriterPoint(100, 40));
+    level.entrances.push_back(LevelWriterPoint(300, 40));
+    level.exits.push_back(LevelWriterPoint(900, 150));
+    for (int i = 0; i < 3; i++) {
+        level.traps.push_back(LevelWriterItem(0, 200 + 50 * i, 100));
+        level.hazards.push_back(LevelWriterItem(0, 500 + 50 * i, 120));
+        level.uninteractives.push_back(LevelWriterItem((unsigned int)i, 700 + 50 * i, 60));
+        level.steel.push_back(LevelWriterArea(10 + 100 * i, 100, 40 + 100 * i, 120));
+    }
+    level.water.push_back(LevelWriterWater(1000, 1200, 160, 0));
+    level.oneWays.push_back(LevelWriterArea(400, 100, 450, 150, 1));
+    level.embedded16.push_back(WriterTexture(4, 4, 1));
+    level.embedded256.push_back(WriterTexture(2, 2, 1));
+    for (int i = 0; i < 6; i++) {
+        level.objects.push_back(LevelWriterObject::Rectangle(50 * i, 120, 50 * i + 40, 167, 1));
+        level.objects.push_back(LevelWriterObject::Textured(true, LevelWriterEmbedded(0), 50 * i, 60, 50 * i + 30, 90));
+        level.objects.push_back(LevelWriterObject::Textured(false, i % 2, 50 * i, 20, 50 * i + 30, 50));
+    }
+    return level;
+}
+
+// Bytes whose every value the format rules in or out as a whole: the size,
+// the version, the counts that lay out the variable part, the archive name
+// up to its end, each embedded record's length and each terrain object's type.
+// A flip there never leaves a level the load may take without a word.
+std::vector<std::pair<unsigned int, unsigned int>> StructuralBytes(const std::vector<unsigned char>& b,
+                                                                    const LevelWriter& level)
+{
+    std::vector<std::pair<unsigned int, unsigned int>> ranges = {
+        {REC_SIZE, 4}, {REC_VERSION, 4}, {REC_EMBEDDED16_COUNT, 12},
+        {REC_ARCHIVE_NAME, (unsigned int)level.archiveName.size() + 1}};
+    unsigned int at = LEVEL_FIXED_SIZE;
+    for (size_t i = 0; i < level.embedded16.size() + level.embedded256.size(); i++) {
+        ranges.push_back({at, 4});
+        at += LevelReadU32(&b[0], at);
+    }
+    for (const LevelWriterObject& o : level.objects) {
+        ranges.push_back({at, 4});
+        at += (unsigned int)o.Size();
+    }
+    return ranges;
+}
+
+} // namespace
+
+// Forty bits flipped at random (fixed seed) in a full level, many times over:
+// a flip that lands in a field whose value the format rules out is refused
+// with a line; only flips in fields where other values are as good (colours,
+// positions, texts, reserved bytes, a lower count) may pass without one.
+TEST(LevelBitFlips, FlipsInTheFileLayoutAreNeverTakenSilently)
+{
+    LevelWorld world;
+    const LevelWriter level = FlipTarget();
+    const std::vector<unsigned char> good = level.Build();
+    ASSERT_EQ(std::string::npos, world.LoadBytes(good).find("failed to load level"));
+    const std::vector<std::pair<unsigned int, unsigned int>> structural = StructuralBytes(good, level);
+    const int TRIALS = 300, FLIPS = 40;
+    unsigned int seed = 20240601u;
+    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return seed >> 8; };
+    int silent = 0, silentStructural = 0;
+    for (int t = 0; t < TRIALS; t++) {
+        std::vector<unsigned char> bytes = good;
+        std::vector<unsigned int> flipped;
+        for (int f = 0; f < FLIPS; f++) {
+            unsigned int bit = next() % (unsigned int)(bytes.size() * 8);
+            bytes[bit / 8] ^= (unsigned char)(1u << (bit % 8));
+            flipped.push_back(bit / 8);
+        }
+        std::string out = world.LoadBytes(bytes);
+        bool said = out.find("failed to load level") != std::string::npos ||
+                    out.find("Failed to load level") != std::string::npos;
+        if (said) continue;
+        silent++;
+        for (unsigned int at : flipped)
+            for (const auto& r : structural)
+                if (at >= r.first && at < r.first + r.second) {
+                    silentStructural++;
+                    ADD_FAILURE() << "trial " << t << ": byte " << at << " flipped, taken silently";
+                }
+    }
+    printf("(LevelBitFlips) %d of %d trials of %d flipped bits passed without a line\n", silent, TRIALS,
+           FLIPS);
+    EXPECT_EQ(0, silentStructural);
+}

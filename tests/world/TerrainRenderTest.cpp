@@ -392,9 +392,32 @@ INSTANTIATE_TEST_SUITE_P(
                        l->resize(l->size() - 1);
                        SetSize(l);
                    },
-                   "terrain object 1 of 2 (type 0) reaches past the end of the file"}));
+                   "terrain object 1 of 2 (type 0) reaches past the end of the file"},
+        DamageCase{"a terrain object of no known type",
+                   [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
+                       WriterPutU32(*l, 16356, 9);
+                   },
+                   "terrain object 1 of 2 has type 9, not 0, 1 or 2"},
+        DamageCase{"fewer terrain objects than the file holds",
+                   [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
+                       WriterPutU32(*l, LVL_OBJECT_COUNT, 1);
+                   },
+                   "the terrain objects end at byte 16356, the file at 16416"},
+        DamageCase{"bytes after the last terrain object",
+                   [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
+                       l->resize(l->size() + 4);
+                       SetSize(l);
+                   },
+                   "the terrain objects end at byte 16416, the file at 16420"},
+        DamageCase{"an embedded texture the file does not hold",
+                   [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
+                       WriterPutU32(*l, 16356 + 40, LevelWriterEmbedded(1));
+                   },
+                   "terrain object 1 of 2 names embedded texture 1, past the 1 the file holds"}));
 
-TEST(TerrainDataChecks, UnknownTypeWithAHugeCountIsFine)
+// An unknown type ends the check at that object, whatever the count says: the
+// bytes after it are never read.
+TEST(TerrainDataChecks, UnknownTypeWithAHugeCountIsRefusedAtItsType)
 {
     LevelWriter level = DamageBase();
     LevelWriterObject stop = LevelWriterObject::Rectangle(0, 0, 0, 0, 1);
@@ -403,7 +426,8 @@ TEST(TerrainDataChecks, UnknownTypeWithAHugeCountIsFine)
     std::vector<unsigned char> bytes = level.Build();
     WriterPutU32(bytes, LVL_OBJECT_COUNT, 0xFFFFFFFFu);
     std::string fault;
-    EXPECT_TRUE(CheckTerrainData(&bytes[0], (unsigned int)bytes.size(), NULL, 0, &fault)) << fault;
+    EXPECT_FALSE(CheckTerrainData(&bytes[0], (unsigned int)bytes.size(), NULL, 0, &fault));
+    EXPECT_EQ("terrain object 2 of 4294967295 has type 77, not 0, 1 or 2", fault);
 }
 
 struct RecordCase {
