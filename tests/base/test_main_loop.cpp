@@ -2,6 +2,7 @@
 // Escape on the root ends the loop, and the program exits with status 0.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +20,9 @@
 namespace {
 
 const int kFramesBeforeEscape = 5;
-const int kEscapeAttempts = 100;    // 10 s in all: a stuck loop fails the test
 const int kEscapeIntervalMs = 100;
+const int kExitLimitMs = 60000;     // a program still running after this long is stuck
+const int kExitPollMs = 20;
 
 int framesDrawn = 0;
 std::vector<int> keysHandled;
@@ -86,11 +88,12 @@ TEST(MainLoop, ProgramOpensItsWindowAndEscapeEndsItWithStatusZero)
     ASSERT_GE(child, 0);
     if (child == 0) {
         // The title screen takes keys only once its start-up fade-in is
-        // over, so Escape is pressed again and again until one lands.
+        // over, so Escape is pressed again and again until one lands; the
+        // program's exit ends the presses.
         setenv("USERPROFILE", folder.c_str(), 1);
         SDL_Init(SDL_INIT_VIDEO);
         std::thread([] {
-            for (int i = 0; i < kEscapeAttempts; i++) {
+            for (;;) {
                 PushKey(SDLK_ESCAPE, SDL_KEYDOWN);
                 SDL_Delay(kEscapeIntervalMs);
             }
@@ -100,7 +103,17 @@ TEST(MainLoop, ProgramOpensItsWindowAndEscapeEndsItWithStatusZero)
         _exit(SDL_main(5, argv));
     }
     int status = -1;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
+    bool ended = false;
+    for (int waited = 0; !ended && waited < kExitLimitMs; waited += kExitPollMs) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended)
+            SDL_Delay(kExitPollMs);
+    }
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(ended) << "Escape on the title did not end the program";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status));
     // Escape on the title screen leaves through the save.

@@ -73,11 +73,16 @@ TEST_F(TimerTest, PauseFreezesAndUnpauseContinues)
     EXPECT_GE(atPause, 20);
     SDL_Delay(30);
     EXPECT_EQ(atPause, t.get_ticks());
+    // The time counted since the unpause is at most the time between just
+    // before it and just after the reading: the 30 ms of the pause are not
+    // counted however long the machine took over either call.
+    Uint32 beforeUnpause = SDL_GetTicks();
     t.unpause();
     EXPECT_FALSE(t.is_paused());
     int after = t.get_ticks();
+    int sinceUnpause = (int)(SDL_GetTicks() - beforeUnpause);
     EXPECT_GE(after, atPause);
-    EXPECT_LT(after, atPause + 25); // the 30 ms of the pause are not counted
+    EXPECT_LE(after - atPause, sinceUnpause);
     t.stop();
     EXPECT_EQ(0, t.get_ticks());
 }

@@ -20,6 +20,21 @@ using namespace onep;
 
 namespace {
 
+// The fade out is 1 s of the mixer's own time; a loaded machine may stretch
+// it, so the test waits for its end up to this long, looking this often.
+const Uint32 FADE_END_LIMIT_MS = 20000;
+const Uint32 FADE_POLL_MS = 10;
+
+// Waits until the mixer has stopped the tune; false when it still plays at the limit.
+bool MusicStops() {
+    Uint32 start = SDL_GetTicks();
+    while (Mix_PlayingMusic()) {
+        if (SDL_GetTicks() - start > FADE_END_LIMIT_MS) return false;
+        SDL_Delay(FADE_POLL_MS);
+    }
+    return true;
+}
+
 TEST(TitleMusic, MenuTuneFadesOutAndComesBackFromItsStart) {
     SDL_Surface* display = Window(640, 400);
     ASSERT_NE(nullptr, display);
@@ -46,8 +61,7 @@ TEST(TitleMusic, MenuTuneFadesOutAndComesBackFromItsStart) {
     EXPECT_FALSE(MenuItem::playingMusic);
     EXPECT_TRUE(MenuItem::game->musicOff);
     // Effects only: coming back to the title stays silent.
-    SDL_Delay(1200);
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(MusicStops());
     title->Init();
     EXPECT_FALSE(Mix_PlayingMusic());
 

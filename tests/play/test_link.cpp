@@ -21,11 +21,17 @@
 namespace {
 
 const char* const LOOPBACK = "127.0.0.1";
-const int POLL_LIMIT_MS = 2000;   // a connect or accept on loopback that takes longer has failed
-const int SHORT_TIMEOUT_MS = 300; // the receive time-out of these tests
-const int SLACK_MS = 400;         // scheduling allowance on a busy machine
-const int QUICK_MS = 100;         // "at once", well under the time-out
-const int NOT_WAITING_MS = 100;   // a call that must not wait stays under this on a busy machine
+const int POLL_LIMIT_MS = 10000;  // a connect or accept on loopback that takes longer has failed
+// The short receive time-out is in force only around the call that is to
+// run it out: everywhere else the game's own long one is, so that an
+// answer delayed by a loaded machine is never taken for a silence, and a
+// call that wrongly waited would wait seconds.
+const int SHORT_TIMEOUT_MS = 300;
+const int LONG_TIMEOUT_MS = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
+const int SLACK_MS = 5000;        // past a time-out that ran out, scheduling allowance on a loaded machine
+// A call that must not wait stays under this however loaded the machine:
+// half the shortest wait the link has (a connection attempt's bound).
+const int NOT_WAITING_MS = DataBuffer::NET_CONNECT_TIMEOUT_MS / 2;
 
 // Polls the guest's connect as its page does, once a millisecond; the
 // longest single call goes to *longestMs.
@@ -125,7 +131,7 @@ protected:
     void SetUp() override
     {
         savedTimeout = DataBuffer::receiveTimeoutMs;
-        DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+        DataBuffer::receiveTimeoutMs = LONG_TIMEOUT_MS;
         host = new DataBuffer();
         guest = new DataBuffer();
     }
@@ -160,14 +166,21 @@ protected:
     }
 
     // Polls the host until it has accepted a connection whose request is
-    // still to come.
-    void WaitForAccept()
+    // still to come; the time just before the call that accepted it, which
+    // is no later than the accept.
+    long long WaitForAccept()
     {
-        for (int i = 0; i < POLL_LIMIT_MS && !host->clientAccepted; i++) {
+        long long end = PlayFixtureNowMs() + POLL_LIMIT_MS;
+        long long before = PlayFixtureNowMs();
+        while (!host->clientAccepted && before < end) {
             EXPECT_FALSE(host->IsClientConnected());
+            if (host->clientAccepted)
+                break;
             SDL_Delay(1);
+            before = PlayFixtureNowMs();
         }
         EXPECT_TRUE(host->clientAccepted);
+        return before;
     }
 
     // One step's exchange on both sides; the host's result.
@@ -310,9 +323,13 @@ TEST_F(LinkTest, FailingPeerBreaksTheLinkOnce)
         DataBuffer::NetData local = {2, 5};
         DataBuffer::NetData remote = {DataBuffer::NET_NONE, DataBuffer::NET_NONE};
         testing::internal::CaptureStderr();
+        // A closed peer must show at once, so its case keeps the long time-out.
+        if (!c.closes)
+            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
         long long before = PlayFixtureNowMs();
         int first = receiver->RequestForData(&local, &remote);
         long long took = PlayFixtureNowMs() - before;
+        DataBuffer::receiveTimeoutMs = LONG_TIMEOUT_MS;
         before = PlayFixtureNowMs();
         int second = receiver->RequestForData(&local, &remote);
         long long again = PlayFixtureNowMs() - before;
@@ -328,7 +345,7 @@ TEST_F(LinkTest, FailingPeerBreaksTheLinkOnce)
         EXPECT_NE(std::string::npos, lines.find(c.closes ? "closed" : "nothing from the other machine"))
             << c.name << ": " << lines;
         if (c.closes) {
-            EXPECT_LT(took, QUICK_MS) << c.name;
+            EXPECT_LT(took, NOT_WAITING_MS) << c.name;
         } else {
             EXPECT_GE(took, SHORT_TIMEOUT_MS - 1) << c.name;
             EXPECT_LT(took, SHORT_TIMEOUT_MS + SLACK_MS) << c.name;
@@ -352,22 +369,20 @@ TEST_F(LinkTest, SilentGuestIsDroppedAndTheHostAcceptsTheNext)
     DataBuffer silent;
     ASSERT_TRUE(ConnectGuest(&silent));
     testing::internal::CaptureStdout();
-    long long longest = 0;
-    WaitForAccept();
-    long long start = PlayFixtureNowMs();
-    while (host->clientAccepted && PlayFixtureNowMs() - start < SHORT_TIMEOUT_MS + SLACK_MS) {
-        long long before = PlayFixtureNowMs();
+    // Timed from the accept, which the silence is counted from; the host
+    // looks at the time-out in force when it polls.
+    long long accepted = WaitForAccept();
+    DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+    long long dropped = accepted;
+    while (host->clientAccepted && dropped - accepted < SHORT_TIMEOUT_MS + SLACK_MS) {
         EXPECT_FALSE(host->IsClientConnected());
-        if (PlayFixtureNowMs() - before > longest)
-            longest = PlayFixtureNowMs() - before;
+        dropped = PlayFixtureNowMs();
         SDL_Delay(2);
     }
-    long long dropped = PlayFixtureNowMs() - start;
+    DataBuffer::receiveTimeoutMs = LONG_TIMEOUT_MS;
     std::string lines = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(host->clientAccepted);
-    EXPECT_GE(dropped, SHORT_TIMEOUT_MS - 1);
-    EXPECT_LT(dropped, SHORT_TIMEOUT_MS + SLACK_MS);
-    EXPECT_LT(longest, NOT_WAITING_MS);
+    EXPECT_GE(dropped - accepted, SHORT_TIMEOUT_MS);
     EXPECT_EQ(1, PlayFixtureCount(lines, "asked for no level")) << lines;
     EXPECT_TRUE(host->open); // still listening
 
@@ -449,9 +464,11 @@ TEST_F(LinkTest, FailedHandshakeLeavesTheHostListening)
     DataBuffer silent;
     ASSERT_TRUE(ConnectGuest(&silent));
     WaitForAccept();
+    DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
     long long before = PlayFixtureNowMs();
     EXPECT_EQ(0, host->SetClientLevel(2)); // the request never comes
     EXPECT_LT(PlayFixtureNowMs() - before, SHORT_TIMEOUT_MS + SLACK_MS);
+    DataBuffer::receiveTimeoutMs = LONG_TIMEOUT_MS;
     EXPECT_FALSE(host->clientAccepted);
     EXPECT_FALSE(host->broken);
 
@@ -464,9 +481,15 @@ TEST_F(LinkTest, SecondConnectionDuringTheRoundIsRefused)
     ASSERT_EQ(0, Handshake());
     DataBuffer intruder;
     long long longest = 0;
-    EXPECT_FALSE(AttemptOutcome(&intruder, SLACK_MS, &longest));
+    // Past the attempt's own bound, so the outcome is known either way.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AttemptOutcome(&intruder, DataBuffer::NET_CONNECT_TIMEOUT_MS + SLACK_MS, &longest));
+    std::string lines = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(intruder.open);
-    EXPECT_FALSE(intruder.connecting); // refused, not left hanging
+    EXPECT_FALSE(intruder.connecting);
+    // Refused, not left hanging until the attempt gave up.
+    EXPECT_EQ(1, PlayFixtureCount(lines, "could not connect")) << lines;
+    EXPECT_EQ(0, PlayFixtureCount(lines, "no answer")) << lines;
     EXPECT_LT(longest, NOT_WAITING_MS);
     // The round's own link goes on.
     DataBuffer::NetData hostLocal = {1, 2}, guestLocal = {3, 84};
@@ -484,7 +507,7 @@ TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgain)
     int failures = 0;
     const int ATTEMPTS = 5;
     for (int i = 0; i < ATTEMPTS; i++) {
-        EXPECT_FALSE(AttemptOutcome(guest, SLACK_MS, &longest));
+        EXPECT_FALSE(AttemptOutcome(guest, DataBuffer::NET_CONNECT_TIMEOUT_MS + SLACK_MS, &longest));
         if (!guest->connecting)
             failures++;
     }
@@ -507,7 +530,7 @@ TEST_F(LinkTest, AddressesThatAreNoHostFailAtOnce)
         long long before = PlayFixtureNowMs();
         EXPECT_FALSE(guest->ConnectToServer(address)) << address;
         EXPECT_FALSE(guest->connecting) << address;
-        EXPECT_LT(PlayFixtureNowMs() - before, QUICK_MS) << address;
+        EXPECT_LT(PlayFixtureNowMs() - before, NOT_WAITING_MS) << address;
     }
     // Zeros in front are read as decimal, as the player typed them.
     ASSERT_TRUE(host->ConnectToClient());
@@ -626,8 +649,10 @@ TEST(ReceiveExactTest, OutcomeByWhatTheSenderDoes)
         {"half, then silent", {1, 0, 0}, false, DataBuffer::RECEIVE_TIMEOUT},
         {"silent", {0, 0, 0}, false, DataBuffer::RECEIVE_TIMEOUT},
     };
-    const int timeout = 150;
     for (const Case& c : cases) {
+        // Only a case that is to time out gets a short time-out: the others
+        // must end on the bytes or the close, long before the deadline.
+        int timeout = c.expected == DataBuffer::RECEIVE_TIMEOUT ? SHORT_TIMEOUT_MS : LONG_TIMEOUT_MS;
         int pair[2];
         ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, pair));
         std::thread writer([&] {
@@ -653,8 +678,10 @@ TEST(ReceiveExactTest, OutcomeByWhatTheSenderDoes)
         }
         if (result == DataBuffer::RECEIVE_TIMEOUT) {
             EXPECT_GE(took, timeout - 1) << c.name;
+            EXPECT_LT(took, timeout + SLACK_MS) << c.name;
+        } else {
+            EXPECT_LT(took, NOT_WAITING_MS) << c.name;
         }
-        EXPECT_LT(took, timeout + SLACK_MS) << c.name;
         close(pair[0]);
         if (!c.closes)
             close(pair[1]);

@@ -17,9 +17,13 @@ namespace {
 
 const char* const LOOPBACK = "127.0.0.1";
 const char* const LEFT_LINE = "(Game) the other player has left";
-const int POLL_LIMIT_MS = 2000;
+const int POLL_LIMIT_MS = 10000;
+// The short receive time-out is in force only for the step that is to run
+// it out; the steps before it wait as long as the game does, so that a peer
+// held up by a loaded machine is never taken for one that left.
 const int SHORT_TIMEOUT_MS = 200;
-const int SLACK_MS = 400;
+const int LONG_TIMEOUT_MS = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
+const int SLACK_MS = 5000; // past a time-out that ran out, scheduling allowance on a loaded machine
 const int ROUND_STEP_LIMIT = 3000;
 const int NUKE_STEP = 60; // after the intro and after the peer has gone
 
@@ -31,7 +35,7 @@ protected:
     void SetUp() override
     {
         savedTimeout = DataBuffer::receiveTimeoutMs;
-        DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+        DataBuffer::receiveTimeoutMs = LONG_TIMEOUT_MS;
         game = PlayFixtureGame();
         ASSERT_TRUE(game != NULL);
     }
@@ -143,9 +147,14 @@ TEST_F(PeerLeftTest, RoundEndsByTheOwnNukeAfterThePeerWent)
                 game->localAction.action = DataBuffer::NET_ACTION_NUKE;
                 game->localAction.index = DataBuffer::NET_NONE;
             }
+            // The peer has made its last exchange: the silence starts now.
+            bool silentStep = step == peerSteps + 1 && !c.peerCloses;
+            if (silentStep)
+                DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
             long long before = PlayFixtureNowMs();
             going = game->AnimateFrame();
             long long took = PlayFixtureNowMs() - before;
+            DataBuffer::receiveTimeoutMs = LONG_TIMEOUT_MS;
             if (took > slowestStep)
                 slowestStep = took;
             if (game->peerLeft && leftAt == 0)

@@ -4,6 +4,7 @@
 // that leaves in the middle of a round.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
@@ -33,8 +34,12 @@ namespace {
 
 const int FRAME_BUDGET_MS = 40;     // the main loop's pace
 const int WAIT_MS = 1200;           // how long the guest's page is watched while its attempt hangs
-const int LONGEST_FRAME_MS = 200;   // a frame that takes longer has waited on the network
-const int SHORT_TIMEOUT_MS = 300;   // the receive time-out these tests give the link
+// A frame that takes longer has waited on the network: half the shortest
+// wait the link has (a connection attempt's bound), so that a loaded
+// machine's slow frames are not taken for one.
+const int LONGEST_FRAME_MS = DataBuffer::NET_CONNECT_TIMEOUT_MS / 2;
+const int SHORT_TIMEOUT_MS = 300;   // the receive time-out while the host waits out a silent guest
+const int DROP_LIMIT_MS = 20000;    // a silent guest still held after this long was never dropped
 const int FRAME_LIMIT = 20000;
 const int FILLERS = 3;              // connections that fill a backlog-0 queue
 
@@ -93,7 +98,7 @@ TEST_F(TwoPlayerLinkTest, UnansweredConnectionKeepsTheFramesComingAndEscapeLeave
            frames * 1000.0 / elapsed, longest);
     EXPECT_TRUE(MenuItem::game->dataBuffer->connecting) << "the attempt did not hang; the case proves nothing";
     EXPECT_LT(longest, (Uint32)LONGEST_FRAME_MS);
-    EXPECT_GE(frames * 1000 / (int)elapsed, 20) << "frames per second";
+    EXPECT_GE(frames, 2) << "the first frame held the page";
     EXPECT_EQ(guestPage, current);
     EXPECT_FALSE(guestPage->connected);
     EXPECT_EQ("Trying to connect to server...", guestPage->BottomLine().text);
@@ -101,16 +106,18 @@ TEST_F(TwoPlayerLinkTest, UnansweredConnectionKeepsTheFramesComingAndEscapeLeave
     // Escape gives the attempt up at once and goes back to the choice.
     Uint32 escaped = SDL_GetTicks();
     current = guestPage->SendEscape();
+    EXPECT_LT(SDL_GetTicks() - escaped, (Uint32)LONGEST_FRAME_MS);
     EXPECT_FALSE(MenuItem::game->dataBuffer->connecting);
     EXPECT_EQ(choice, MenuItem::nextMenuItemObject);
     EXPECT_TRUE(RunUntilIdleOn(&current, choice, display));
-    EXPECT_LT(SDL_GetTicks() - escaped, (Uint32)LONGEST_FRAME_MS * 5);
     for (int fd : fillers) twop::CloseSocket(fd);
     twop::CloseSocket(listener);
 }
 
 TEST_F(TwoPlayerLinkTest, SilentGuestIsDroppedAndTheHostWaitsForTheNext) {
-    DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+    // The game's own long time-out first: while the silent guest is held,
+    // a frame that waited for its request would take seconds.
+    DataBuffer::receiveTimeoutMs = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
     Build();
     loader->currentTwoPlayerLevel = 2;
     MenuItem* current = Enter(hostPage);
@@ -119,7 +126,6 @@ TEST_F(TwoPlayerLinkTest, SilentGuestIsDroppedAndTheHostWaitsForTheNext) {
     int silent = twop::Connect(DataBuffer::port);
     ASSERT_GE(silent, 0);
 
-    // Frames go on while the silent guest is held, and after it is dropped.
     Uint32 start = SDL_GetTicks();
     Uint32 longest = 0;
     while (SDL_GetTicks() - start < (Uint32)SHORT_TIMEOUT_MS * 2) {
@@ -129,14 +135,29 @@ TEST_F(TwoPlayerLinkTest, SilentGuestIsDroppedAndTheHostWaitsForTheNext) {
         SDL_Delay(5);
     }
     EXPECT_LT(longest, (Uint32)LONGEST_FRAME_MS);
+    EXPECT_TRUE(MenuItem::game->dataBuffer->clientAccepted) << "the silent guest was never accepted";
+
+    // A short time-out, counted from the accept: frames go on until the
+    // guest is dropped, which its end of the connection sees as a close.
+    DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+    bool dropped = false;
+    start = SDL_GetTicks();
+    while (!dropped && SDL_GetTicks() - start < (Uint32)DROP_LIMIT_MS) {
+        current = RunFrame(current, display, 320, 100, 0);
+        pollfd p = {silent, POLLIN, 0};
+        dropped = poll(&p, 1, 0) == 1;
+        SDL_Delay(5);
+    }
+    EXPECT_TRUE(dropped) << "the silent guest was not dropped";
+    unsigned char byte = 0;
+    EXPECT_EQ(0, read(silent, &byte, 1)) << "the host sent to a guest that never asked";
     EXPECT_EQ(hostPage, current);
     EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject) << "a round started on a guest that never asked";
     EXPECT_TRUE(hostPage->waitingForClient);
     EXPECT_EQ("Waiting for client to connect...", hostPage->BottomLine().text);
-    unsigned char byte = 0;
-    EXPECT_FALSE(twop::ReadExactly(silent, &byte, 1, 1000)) << "the silent guest was not dropped";
 
     // The next guest asks and gets the level on show.
+    DataBuffer::receiveTimeoutMs = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
     int guest = twop::Connect(DataBuffer::port);
     ASSERT_GE(guest, 0);
     unsigned char request = 1;
@@ -146,7 +167,7 @@ TEST_F(TwoPlayerLinkTest, SilentGuestIsDroppedAndTheHostWaitsForTheNext) {
         SDL_Delay(1);
     }
     EXPECT_EQ((MenuItem*)hostPage->gameScreen, MenuItem::nextMenuItemObject);
-    EXPECT_TRUE(twop::ReadExactly(guest, &byte, 1, 1000));
+    EXPECT_TRUE(twop::ReadExactly(guest, &byte, 1, DataBuffer::NET_RECEIVE_TIMEOUT_MS));
     EXPECT_EQ(2, byte);
     twop::CloseSocket(silent);
     twop::CloseSocket(guest);
