@@ -402,7 +402,7 @@ TEST(TwoPlayerRoad, HostAndGuestPlayARoundAndStartTheNextInLockstep) {
 
 namespace {
 
-const int SHORT_TIMEOUT_MS = 300;   // the receive time-out these sides give the link
+const int SHORT_TIMEOUT_MS = 300;   // the wait for its answer that a guest asking too early is given
 const int STEPS_CHECKED = 40;       // steps of a round played to see that both sides are in it
 const int GUEST_LEAVES_AFTER = 20;  // steps the first guest plays before its program ends
 
@@ -431,7 +431,6 @@ TEST(TwoPlayerRoad, GuestThatConnectsWhileTheHostIsNotWaitingJoinsItsNextStart) 
     int hostFd = -1, guestFd = -1;
     pid_t hostPid = StartChild(
         [&](SideReport* r) {
-            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
             FreshProfile("host");
             Side side(true, levels);
             if (!side.Open(r)) return;
@@ -450,17 +449,21 @@ TEST(TwoPlayerRoad, GuestThatConnectsWhileTheHostIsNotWaitingJoinsItsNextStart) 
     ASSERT_GT(hostPid, 0);
     pid_t guestPid = StartChild(
         [&](SideReport* r) {
-            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
             FreshProfile("guest");
             Side side(false, levels);
             if (!side.Open(r) || !AwaitSignal(stopped[0])) return;
-            // Asks while nobody waits, for longer than the link's time-out.
+            // Asks while nobody waits, for longer than a short time-out
+            // given to the wait for the answer: a guest let in and left
+            // unanswered would give up in that time. The round itself has
+            // the game's own time-out, which no loaded machine runs out.
+            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
             side.d.Click(WIDTH / 2, 300);
             Uint32 asked = SDL_GetTicks();
             while (SDL_GetTicks() - asked < (Uint32)SHORT_TIMEOUT_MS * 4) {
                 side.d.Frame();
                 SDL_Delay(10);
             }
+            DataBuffer::receiveTimeoutMs = DataBuffer::NET_RECEIVE_TIMEOUT_MS;
             ClientLevelSelect* page = static_cast<ClientLevelSelect*>(side.sidePage);
             snprintf(r->waitingLine, sizeof r->waitingLine, "%s", page->BottomLine().text.c_str());
             Signal(startNow[1]);
@@ -498,7 +501,6 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
     int hostFd = -1, firstFd = -1, secondFd = -1;
     pid_t hostPid = StartChild(
         [&](SideReport* r) {
-            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
             FreshProfile("host");
             Side side(true, levels);
             if (!side.Open(r) || !side.Start()) return;
@@ -520,7 +522,6 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
     ASSERT_GT(hostPid, 0);
     pid_t firstPid = StartChild(
         [&](SideReport* r) {
-            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
             FreshProfile("guest");
             Side side(false, levels);
             if (!side.Open(r) || !side.Start()) return;
@@ -536,7 +537,6 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
     EXPECT_EQ(STAGE_DONE, first->stage);
     pid_t secondPid = StartChild(
         [&](SideReport* r) {
-            DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
             FreshProfile("guest");
             Side side(false, levels);
             if (!side.Open(r)) return;
