@@ -203,8 +203,10 @@ void Game::FreeMusic()
 // reader when it fails; only a tune too large to keep is played from its file.
 void Game::LoadMusic(const std::string& song)
 {
+    // The previous level's music is released before the next one is loaded.
+    // Without sound the mixer was never opened and cannot read a tune.
     FreeMusic();
-    if (song.empty())
+    if (!soundEnabled || song.empty())
         return;
     FILE* file = fopen(song.c_str(), "rb");
     long size = -1;
@@ -248,11 +250,7 @@ void Game::LoadLevel(LevelLoader* loader)
     levelLoaded = currentLevel->GetNumTrundlets() > 0;
     puts("(Game) Creating overview image next:");
     statusPanel->CreateOverviewImage(currentLevel->GetBackground(), currentLevel);
-    // The previous level's music is released before the next one is loaded.
-    // Without sound the mixer was never opened and cannot read a tune.
-    FreeMusic();
-    if (soundEnabled)
-        LoadMusic(loader->GetSong());
+    LoadMusic(loader->GetSong());
 }
 
 void Game::Load2PlayerLevel(LevelLoader* loader)
@@ -269,9 +267,7 @@ void Game::Load2PlayerLevel(LevelLoader* loader)
     if (levelHack != NULL && levelHack->swapFlags)
         currentLevel->SwapFlags();
     statusPanel->CreateOverviewImage(currentLevel->GetBackground(), currentLevel);
-    FreeMusic();
-    if (soundEnabled)
-        LoadMusic(loader->GetSong());
+    LoadMusic(loader->GetSong());
 }
 
 void Game::ResetGameToStart()

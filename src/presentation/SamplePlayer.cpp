@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "world/FileBytes.h"
+
 namespace {
 
 // Every effect shares this channel, so two effects never sound together.
@@ -102,13 +104,8 @@ bool SoundWav(const std::vector<unsigned char>& b, std::string* fault)
 
 Mix_Chunk* LoadSample(const char* file)
 {
-    FILE* f = fopen(file, "rb");
-    if (!f) return 0;
     std::vector<unsigned char> bytes;
-    unsigned char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-    fclose(f);
+    if (!ReadFileBytes(file, &bytes)) return 0;
     std::string fault = "empty file";
     Mix_Chunk* chunk = 0;
     if (!bytes.empty() && SoundWav(bytes, &fault)) {

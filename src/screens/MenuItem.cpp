@@ -13,6 +13,7 @@
 #include "play/Game.h"
 #include "presentation/FontRenderer.h"
 #include "presentation/Mp3Stream.h"
+#include "world/FileBytes.h"
 #include "world/GraphicsUtility.h"
 
 namespace {
@@ -104,17 +105,10 @@ MenuItem::MenuItem(MenuItem* previousScreen, int width, int height) {
 MenuItem::MenuItem(MenuItem* previousScreen) { InitFields(previousScreen); }
 
 Mix_Music* MenuItem::LoadTune(const char* path) {
-    FILE* f = fopen(path, "rb");
-    if (f) {
-        std::vector<unsigned char> bytes;
-        unsigned char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-        fclose(f);
-        std::string fault;
-        if (!bytes.empty() && !Mp3StreamWhole(&bytes[0], bytes.size(), &fault))
-            printf("(MenuItem) %s: %s\n", path, fault.c_str());
-    }
+    std::vector<unsigned char> bytes;
+    std::string fault;
+    if (ReadFileBytes(path, &bytes) && !bytes.empty() && !Mp3StreamWhole(&bytes[0], bytes.size(), &fault))
+        printf("(MenuItem) %s: %s\n", path, fault.c_str());
     Mix_Music* tune = Mix_LoadMUS(path);
     if (!tune) printf("(MenuItem) cannot load the menu tune %s: %s\n", path, Mix_GetError());
     return tune;

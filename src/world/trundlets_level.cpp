@@ -279,10 +279,7 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
         // The format knows three types, and the size of an object of any
         // other cannot be told: the rest of the file would be lost.
         if (size == 0) {
-            char line[256];
-            snprintf(line, sizeof line, "terrain object %u of %u has type %u, not 0, 1 or 2", i,
-                     count, type);
-            *fault = line;
+            *fault = Describe("terrain object %llu of %llu has type %llu, not 0, 1 or 2", i, count, type);
             return false;
         }
         if (position + size > recordLength) {

@@ -15,6 +15,7 @@
 #include "onepscreens/OnePScreensSupport.h"
 #include "play/Game.h"
 #include "screens/TitleScreenMenu.h"
+#include "world/FileBytes.h"
 
 using namespace onep;
 
@@ -96,17 +97,6 @@ TEST(TitleMusic, MenuTuneFadesOutAndComesBackFromItsStart) {
 
 namespace {
 
-std::vector<unsigned char> ReadWhole(const char* path)
-{
-    std::vector<unsigned char> b;
-    FILE* f = fopen(path, "rb");
-    if (!f) return b;
-    int c;
-    while ((c = fgetc(f)) != EOF) b.push_back((unsigned char)c);
-    fclose(f);
-    return b;
-}
-
 void WriteWhole(const std::string& path, const std::vector<unsigned char>& b, size_t keep)
 {
     FILE* f = fopen(path.c_str(), "wb");
@@ -127,7 +117,8 @@ TEST(TitleMusic, ADamagedMenuTuneIsNamedInOneLine) {
     Uint16 format = 0;
     if (!Mix_QuerySpec(&rate, &format, &channels) && Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) != 0)
         GTEST_SKIP() << "no audio device: " << Mix_GetError();
-    std::vector<unsigned char> tune = ReadWhole(LevelPacks::MENU_TUNE);
+    std::vector<unsigned char> tune;
+    ReadFileBytes(LevelPacks::MENU_TUNE, &tune);
     ASSERT_GT(tune.size(), 10000u) << LevelPacks::MENU_TUNE;
     const std::string cut = "/tmp/trundlets_cut_menu_tune_" + std::to_string(getpid()) + ".mp3";
 

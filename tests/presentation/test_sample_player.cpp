@@ -2,6 +2,7 @@
 // is left out, and every effect shares one mixer channel.
 #include "presentation/PictureFixtures.h"
 #include "presentation/SamplePlayer.h"
+#include "world/FileBytes.h"
 
 #include <SDL_mixer.h>
 
@@ -129,17 +130,6 @@ TEST(SamplePlayer, AWavOfNoChannelsOrNoRateIsSkippedWithOneLine)
 
 namespace {
 
-std::vector<unsigned char> ReadBytes(const std::string& path)
-{
-    std::vector<unsigned char> b;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return b;
-    int c;
-    while ((c = fgetc(f)) != EOF) b.push_back((unsigned char)c);
-    fclose(f);
-    return b;
-}
-
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& b)
 {
     FILE* f = fopen(path.c_str(), "wb");
@@ -203,7 +193,8 @@ TEST(SamplePlayer, ADamagedWavIsLeftSilentWithOneLineSayingWhy)
     for (const WavDamage& c : WAV_DAMAGES) {
         Mix_HaltChannel(-1);
         WriteWav(file, 100);
-        std::vector<unsigned char> bytes = ReadBytes(file);
+        std::vector<unsigned char> bytes;
+        ReadFileBytes(file.c_str(), &bytes);
         ASSERT_EQ(WAV_HEADER + 4410, bytes.size());
         c.damage(&bytes);
         WriteBytes(file, bytes);
