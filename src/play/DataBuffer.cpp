@@ -191,7 +191,7 @@ bool (*DataBuffer::stopWaiting)() = NULL;
 DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
       clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), guestSocket(-1),
-      connecting(false), requestArrived(false), netStarted(false), peerSet(NULL), acceptedAtMs(0),
+      connecting(false), requestArrived(false), handshakeRefused(false), retrying(false), netStarted(false), peerSet(NULL), acceptedAtMs(0),
       connectStartedMs(0)
 {
     puts("creating new instance of DataBuffer");
@@ -259,7 +259,7 @@ bool DataBuffer::ConnectToClient()
     puts("(databuffer) Server Resolved host...");
     mainSocket = SDLNet_TCP_Open(&ip);
     if (mainSocket == NULL) {
-        fprintf(stderr, "(databuffer) SDLNet_TCP_Open: %s\n o", SDLNet_GetError());
+        fprintf(stderr, "(databuffer) SDLNet_TCP_Open: %s\n", SDLNet_GetError());
         // Ending the program here would lose the session's unsaved progress:
         // the host's page shows the reason and the player can try again.
         // Short enough for one row of the host's page; SDL's own words are
@@ -395,7 +395,8 @@ bool DataBuffer::ConnectToServer(std::string address)
 
 bool DataBuffer::StartConnectAttempt(const std::string& address)
 {
-    puts("(databuffer) Client trying to connect");
+    if (!retrying)
+        puts("(databuffer) Client trying to connect");
     if (!StartNet()) {
         puts("(databuffer) SDL_NET failed to init");
         return false;
@@ -406,16 +407,17 @@ bool DataBuffer::StartConnectAttempt(const std::string& address)
         IPaddress ip;
         // Only a name is looked up; a mistyped number is refused at once.
         if (looksNumeric || SDLNet_ResolveHost(&ip, address.c_str(), (Uint16)port) < 0) {
-            fprintf(stderr, "(databuffer) Client cannot find the host \"%s\"\n", address.c_str());
+            RetryLine("(databuffer) Client cannot find the host \"" + address + "\"");
             return false;
         }
         host = ip.host;
     }
-    fprintf(stderr, "(databuffer) Client Resolved host...\n");
+    if (!retrying)
+        fprintf(stderr, "(databuffer) Client Resolved host...\n");
 
     int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (descriptor < 0) {
-        fprintf(stderr, "(databuffer) Client has no socket: %s\n", strerror(errno));
+        RetryLine(std::string("(databuffer) Client has no socket: ") + strerror(errno));
         return false;
     }
     int one = 1;
@@ -426,7 +428,7 @@ bool DataBuffer::StartConnectAttempt(const std::string& address)
     to.sin_addr.s_addr = host;
     to.sin_port = htons((Uint16)port);
     if (connect(descriptor, (struct sockaddr*)&to, sizeof to) != 0 && errno != EINPROGRESS) {
-        fprintf(stderr, "(databuffer) Client could not connect to %s: %s\n", address.c_str(), strerror(errno));
+        RetryLine("(databuffer) Client could not connect to " + address + ": " + strerror(errno));
         close(descriptor);
         return false;
     }
@@ -446,8 +448,7 @@ bool DataBuffer::FinishConnectAttempt()
         if (getsockopt(guestSocket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
             error = errno;
         if (error != 0) {
-            fprintf(stderr, "(databuffer) Client could not connect to %s: %s\n", connectAddress.c_str(),
-                    strerror(error));
+            RetryLine("(databuffer) Client could not connect to " + connectAddress + ": " + strerror(error));
             CloseGuestSocket();
             return false;
         }
@@ -455,17 +456,17 @@ bool DataBuffer::FinishConnectAttempt()
         open = true;
         fprintf(stderr, "(databuffer) Client connected to server...\n");
         fprintf(stderr, "(databuffer) Client ready to recieve\n");
+        lastRetryLine.clear(); // whatever the handshake brings is news
         return true;
     }
     if (ready < 0) {
-        fprintf(stderr, "(databuffer) Client could not connect to %s: %s\n", connectAddress.c_str(),
-                strerror(errno));
+        RetryLine("(databuffer) Client could not connect to " + connectAddress + ": " + strerror(errno));
         CloseGuestSocket();
         return false;
     }
     if (NowMs() - connectStartedMs >= NET_CONNECT_TIMEOUT_MS) {
-        fprintf(stderr, "(databuffer) Client had no answer from %s within %d ms\n", connectAddress.c_str(),
-                (int)NET_CONNECT_TIMEOUT_MS);
+        RetryLine("(databuffer) Client had no answer from " + connectAddress + " within " +
+                  std::to_string((int)NET_CONNECT_TIMEOUT_MS) + " ms");
         CloseGuestSocket();
     }
     return false;
@@ -492,27 +493,52 @@ void DataBuffer::CloseGuestSocket()
         open = false;
 }
 
+void DataBuffer::RetryLine(const std::string& line)
+{
+    // The page retries on every frame: the same refusal fifty times a
+    // second says nothing new.
+    retrying = true;
+    if (line == lastRetryLine)
+        return;
+    lastRetryLine = line;
+    fprintf(stderr, "%s\n", line.c_str());
+}
+
 int DataBuffer::GetLevelFromServer()
 {
+    handshakeRefused = false;
     if (broken)
         return -1;
     if (role != ROLE_GUEST || guestSocket < 0 || connecting) {
         fprintf(stderr, "Client failed to send!\n");
         return -1;
     }
+    // A host whose page stopped waiting closes its port, and a guest that
+    // was still in the port's queue is reset before any answer: that is
+    // the refusal of a moment later, so the page tries again.
     unsigned char request = HANDSHAKE_REQUEST;
     if (!SendToDescriptor(guestSocket, &request, 1, receiveTimeoutMs)) {
-        fprintf(stderr, "Client failed to send!\n");
+        handshakeRefused = !StopAsked();
+        if (handshakeRefused)
+            RetryLine("Client failed to send! (the host closed the connection before it answered; trying again)");
+        else
+            fprintf(stderr, "Client failed to send!\n");
         CloseGuestSocket();
         return -1;
     }
     unsigned char answer = 0;
     int result = ReceiveExact(guestSocket, &answer, 1, receiveTimeoutMs);
     if (result != RECEIVE_OK) {
-        fprintf(stderr, "client received not enough (%s)\n", ReceiveFailure(result).c_str());
+        handshakeRefused = result == RECEIVE_CLOSED || result == RECEIVE_ERROR;
+        if (handshakeRefused)
+            RetryLine("client received not enough (" + ReceiveFailure(result) + " before it answered; trying again)");
+        else
+            fprintf(stderr, "client received not enough (%s)\n", ReceiveFailure(result).c_str());
         CloseGuestSocket();
         return -1;
     }
+    retrying = false;
+    lastRetryLine.clear();
     return (int)(signed char)answer;
 }
 
@@ -570,7 +596,49 @@ void DataBuffer::Break(const char* failure, const std::string& reason)
 int DataBuffer::CloseConnection()
 {
     CloseSockets(true);
+    // The player's next request starts its lines afresh.
+    retrying = false;
+    lastRetryLine.clear();
     return 1;
+}
+
+bool DataBuffer::PeerStillThere()
+{
+    if (broken)
+        return false;
+    if (role == ROLE_HOST) {
+        if (peerSocket == NULL || peerSet == NULL)
+            return false;
+        // Nothing is due after the round's last record: anything readable
+        // is the other end's close or reset.
+        int ready = SDLNet_CheckSockets(peerSet, 0);
+        return ready == 0 || (ready > 0 && !SDLNet_SocketReady(peerSocket));
+    }
+    if (guestSocket < 0 || connecting)
+        return false;
+    struct pollfd p;
+    p.fd = guestSocket;
+    p.events = POLLIN;
+    p.revents = 0;
+    int ready = poll(&p, 1, 0);
+    if (ready < 0)
+        return errno == EINTR;
+    return ready == 0;
+}
+
+Uint32 DataBuffer::PeerAddress()
+{
+    if (role == ROLE_HOST) {
+        IPaddress* address = peerSocket != NULL ? SDLNet_TCP_GetPeerAddress(peerSocket) : NULL;
+        return address != NULL ? address->host : 0;
+    }
+    if (guestSocket < 0 || connecting)
+        return 0;
+    struct sockaddr_in peer;
+    socklen_t length = sizeof peer;
+    if (getpeername(guestSocket, (struct sockaddr*)&peer, &length) != 0 || peer.sin_family != AF_INET)
+        return 0;
+    return peer.sin_addr.s_addr;
 }
 
 void DataBuffer::ResetConnection()

@@ -64,6 +64,13 @@ public:
     int guestSocket;
     bool connecting;       // guest: guestSocket is an attempt still in flight
     bool requestArrived;   // host: the accepted guest's request byte has been read
+    // Guest: the host closed or reset the connection before it answered the
+    // request (its page stopped waiting under the guest's feet); the guest
+    // tries again as after a refused connect.
+    bool handshakeRefused;
+    // Guest: an attempt of this request has failed, so later attempts say
+    // only what changes instead of the same lines on every frame.
+    bool retrying;
 
     DataBuffer();
     virtual ~DataBuffer();
@@ -87,6 +94,13 @@ public:
     // one end of a socket pair.
     void UseGuestSocket(int descriptor);
 
+    // A finished round's link, left open: true while the other machine still
+    // holds its end (it has neither closed nor reset it, nor sent anything
+    // past the round).
+    bool PeerStillThere();
+    // The other machine's IPv4 address in network order; 0 without a connection.
+    Uint32 PeerAddress();
+
     // Reads exactly `count` bytes from a descriptor, however they are split
     // on the way, waiting at most timeoutMs in all. One of RECEIVE_*.
     static int ReceiveExact(int descriptor, void* to, int count, int timeoutMs);
@@ -97,6 +111,7 @@ private:
     long long acceptedAtMs;      // host: when the guest still to send its request was accepted
     long long connectStartedMs;  // guest: when the attempt in flight started
     std::string connectAddress;  // guest: the address of the attempt in flight
+    std::string lastRetryLine;   // guest: the last failure line of this request's attempts
 
     bool StartNet();
     bool StartConnectAttempt(const std::string& address);
@@ -107,6 +122,7 @@ private:
     int ReceivePeer(void* to, int count);
     bool SendPeer(const void* from, int count);
     void Break(const char* failure, const std::string& reason);
+    void RetryLine(const std::string& line);
 };
 
 #endif

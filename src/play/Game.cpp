@@ -125,6 +125,7 @@ Game::Game(int viewW, int viewH, int frameRate, int z, bool soundOn, int)
     blueWins = greenWins = 0;
     blueCount = greenCount = SIDE_START_COUNT;
     dataBuffer = new DataBuffer();
+    lastRoundLink = NULL;
     inspectMode = false;
     statusPanel->HideSelection(false);
     superMode = false;
@@ -176,6 +177,7 @@ Game::~Game()
     delete currentLevel;
     delete spriteStore;
     delete dataBuffer;
+    delete lastRoundLink;
     FreeMusic();
 }
 
@@ -298,11 +300,8 @@ void Game::ResetGameToStart()
 
 void Game::Init(StatusPanel::GameType type)
 {
-    // The machine that left starts again from nothing, or plays against
-    // someone else: the next round starts from the fresh counts here too,
-    // so that two machines that connect again agree.
-    if (peerLeft)
-        ResetMultiplayer();
+    if (type != StatusPanel::ONE_PLAYER)
+        CheckLastPeer();
     ResetGameToStart();
     paused = false;
     peerLeft = false;
@@ -486,8 +485,11 @@ bool Game::AnimateFrame()
     ClearAction(&localAction);
 
     if (!wasComplete && IsGameComplete()) {
-        dataBuffer->ResetConnection();
-        delete dataBuffer;
+        // The finished round's link stays open until the next round's
+        // handshake, so that each side can tell whether it still plays the
+        // same machine; the next round connects anew on a fresh link.
+        delete lastRoundLink;
+        lastRoundLink = dataBuffer;
         dataBuffer = new DataBuffer();
         return false;
     }
@@ -981,7 +983,9 @@ void Game::DoExplosion(Trundlet* t)
 
 bool Game::ConnectToGame(StatusPanel::GameType, std::string address)
 {
-    puts("Connecting machines");
+    // A guest retries on every frame; its link says what changes.
+    if (!dataBuffer->connecting && !dataBuffer->retrying)
+        puts("Connecting machines");
     if (gameType == StatusPanel::TWO_PLAYER_SERVER)
         return dataBuffer->ConnectToClient();
     if (gameType == StatusPanel::TWO_PLAYER_CLIENT)
@@ -996,6 +1000,8 @@ int Game::GetLevelFromServer() { return dataBuffer->GetLevelFromServer(); }
 int Game::GetLevelFromServer(int levelCount)
 {
     int level = dataBuffer->GetLevelFromServer();
+    if (level < 0 && dataBuffer->handshakeRefused)
+        return -1; // the link has closed its socket and goes on retrying quietly
     if (level < 0 || level >= levelCount) {
         if (level >= 0)
             printf("(Game) host sent two-player level %d, which this machine does not have\n", level);
@@ -1006,3 +1012,29 @@ int Game::GetLevelFromServer(int levelCount)
 }
 
 int Game::CloseConnection() { return dataBuffer->CloseConnection(); }
+
+bool Game::CheckLastPeer()
+{
+    // The machine that left starts again from nothing, or its player plays
+    // someone else: so does this one, and any two machines that connect agree.
+    if (lastRoundLink == NULL || lastRoundLink->PeerStillThere())
+        return false;
+    ForgetLastPeer("the last round's other player has gone");
+    return true;
+}
+
+void Game::CheckNewPeer()
+{
+    if (CheckLastPeer() || lastRoundLink == NULL)
+        return;
+    if (lastRoundLink->PeerAddress() != dataBuffer->PeerAddress())
+        ForgetLastPeer("the round is played against another machine");
+}
+
+void Game::ForgetLastPeer(const char* why)
+{
+    printf("(Game) %s: the next round starts from fresh counts\n", why);
+    delete lastRoundLink;
+    lastRoundLink = NULL;
+    ResetMultiplayer();
+}

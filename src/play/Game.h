@@ -45,6 +45,11 @@ public:
     bool levelLoaded;                   // the last level load gave a level that releases trundlets
     Trundlet* trundlets[SLOT_COUNT];    // owned; a slot is free while its state is 0
     DataBuffer* dataBuffer;             // owned; replaced by a fresh one after every round
+    // Owned: the link of the round played last, left open. The counts and
+    // wins carried into the next round are the two machines' shared
+    // figures only while both still hold this link; null before any round
+    // and once it has ended.
+    DataBuffer* lastRoundLink;
     GraphicsUtility* utility;           // the shared drawing helper; not owned
     StatusPanel* statusPanel;           // owned; its viewport is the visible terrain
     SamplePlayer* samplePlayer;         // owned
@@ -179,6 +184,13 @@ public:
     // levels: an index outside 0..levelCount-1 closes the link and gives -1.
     int GetLevelFromServer(int levelCount);
     int CloseConnection();
+    // Looks at the last round's link: when the other machine has let go of
+    // it, the counts and wins go back to fresh ones. True when they did.
+    bool CheckLastPeer();
+    // At the handshake of a new round: the carried figures hold only for
+    // the machine that played the last round, on its still-open link.
+    void CheckNewPeer();
+    void ForgetLastPeer(const char* why);
 
     // The level's tune: read whole and kept until it is freed (Game.cpp).
     void LoadMusic(const std::string& song);

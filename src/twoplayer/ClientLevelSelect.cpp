@@ -67,6 +67,7 @@ PageLine ClientLevelSelect::BottomLine() {
 }
 
 void ClientLevelSelect::DrawSelf(SDL_Surface* screen) {
+    if (game && game->CheckLastPeer()) forceRedraw = true; // the counts went back to fresh ones
     // Unlike the host's page, the background goes straight over the last picture.
     PageLine::DrawLevelPage(this, screen, false, forceRedraw ? PageLines() : std::vector<PageLine>(), BottomLine());
     if (!connectRequested) return;
@@ -86,10 +87,20 @@ void ClientLevelSelect::TryToConnect() {
     if (attempts == 0) printf("client about to connect: %s\n", ipaddress.c_str());
     attempts++;
     connected = game->ConnectToGame(StatusPanel::TWO_PLAYER_CLIENT, ipaddress);
-    if (!connected) return;
+    if (!connected) {
+        if (attempts == 1 && game->dataBuffer->retrying)
+            printf("client keeps trying to connect to %s until the host answers\n", ipaddress.c_str());
+        return;
+    }
 
     int levelCount = levelLoader ? (int)levelLoader->twoPlayerLevelFiles.size() : 0;
     int level = game->GetLevelFromServer(levelCount);
+    if (level < 0 && game->dataBuffer->handshakeRefused) {
+        // The host closed its port before answering: as good as a refused
+        // connect, so the page keeps trying and joins the host's next start.
+        connected = false;
+        return;
+    }
     if (level < 0) {
         // Nothing is loaded: the guest keeps its own level and waits for its player.
         game->CloseConnection();
@@ -99,6 +110,7 @@ void ClientLevelSelect::TryToConnect() {
         forceRedraw = true;
         return;
     }
+    game->CheckNewPeer();
     levelLoader->currentTwoPlayerLevel = level;
     game->Load2PlayerLevel(levelLoader);
     game->Init(StatusPanel::TWO_PLAYER_CLIENT);

@@ -132,6 +132,7 @@ PageLine ServerLevelSelect::BottomLine() {
 }
 
 void ServerLevelSelect::DrawSelf(SDL_Surface* screen) {
+    if (game && game->CheckLastPeer()) forceRedraw = true; // the counts went back to fresh ones
     PageLine::DrawLevelPage(this, screen, true, forceRedraw ? PageLines() : std::vector<PageLine>(), BottomLine());
     if (!waitingForClient || clientConnected || !game) return;
 
@@ -140,6 +141,9 @@ void ServerLevelSelect::DrawSelf(SDL_Surface* screen) {
     sleeping = false;
     puts("server connected, yay set to game screen");
     int index = levelLoader ? levelLoader->currentTwoPlayerLevel : 0;
+    // Before the answer, while the guest still holds the last round's link
+    // if it played that round: it looks at that link once it has its answer.
+    game->CheckNewPeer();
     if (game->SetClientLevel(index) != 1) {
         // No round on a link whose handshake failed: the link has dropped
         // that guest, and the page waits for the next one.

@@ -498,10 +498,11 @@ TEST_F(LinkTest, SecondConnectionDuringTheRoundIsRefused)
     EXPECT_EQ(84, atHost.index);
 }
 
-TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgain)
+TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgainSayingSoOnce)
 {
-    // Nobody listens: every attempt is refused, with one line each, and no
-    // call waits.
+    // Nobody listens: every attempt is refused and no call waits. The page
+    // tries on every frame, so the refusal is told once, not once a frame.
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     long long longest = 0;
     int failures = 0;
@@ -512,15 +513,30 @@ TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgain)
             failures++;
     }
     std::string lines = testing::internal::GetCapturedStderr();
+    lines += testing::internal::GetCapturedStdout();
     EXPECT_LT(longest, NOT_WAITING_MS);
     EXPECT_EQ(ATTEMPTS, failures);
-    EXPECT_EQ(failures, PlayFixtureCount(lines, "could not connect")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "could not connect")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "Client trying to connect")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "Client Resolved host")) << lines;
     EXPECT_FALSE(guest->open);
 
-    // Once the host listens the next attempt connects.
+    // Once the host listens the next attempt connects, and says so.
     ASSERT_TRUE(host->ConnectToClient());
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(ConnectGuest(guest));
+    lines = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(guest->open);
+    EXPECT_EQ(1, PlayFixtureCount(lines, "Client connected to server")) << lines;
+
+    // A new request, after the player left and came back, starts its lines afresh.
+    guest->CloseConnection();
+    host->CloseConnection();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; i++)
+        EXPECT_FALSE(AttemptOutcome(guest, DataBuffer::NET_CONNECT_TIMEOUT_MS + SLACK_MS, &longest));
+    lines = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, PlayFixtureCount(lines, "could not connect")) << lines;
 }
 
 TEST_F(LinkTest, AddressesThatAreNoHostFailAtOnce)
@@ -598,6 +614,9 @@ TEST_F(LinkTest, PortInUseIsAReasonNotAnExit)
     EXPECT_EQ(std::string::npos, host->lastError.find('\n')) << host->lastError;
     EXPECT_NE(std::string::npos, host->lastError.find(std::to_string(DataBuffer::port))) << host->lastError;
     EXPECT_NE(std::string::npos, lines.find("(databuffer) SDLNet_TCP_Open: ")) << lines;
+    // Its line ends there: nothing of it runs into the next line.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ('\n', lines.back()) << lines;
     EXPECT_FALSE(host->IsClientConnected());
 }
 

@@ -5,6 +5,8 @@
 // the guest's page against a refused and a wrong answering host, the game
 // screens' pacing, and the round result page's verdicts.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <string>
@@ -35,6 +37,13 @@ namespace {
 
 const int LEVELS = twop::FIXTURE_LEVELS;
 const int GLYPH_H = 16; // window pixels of one text row
+
+// How often `what` stands in `text`.
+int CountOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) count++;
+    return count;
+}
 
 // A line that a page lists must show on the surface where it says: the
 // band of its row differs from the bare background there.
@@ -481,6 +490,8 @@ class FakeHost {
 public:
     explicit FakeHost(int answerByte) : answer(answerByte) {}
     ~FakeHost() {
+        // A guest that never came must not hold the test in the accept.
+        if (listener >= 0) shutdown(listener, SHUT_RDWR);
         if (worker.joinable()) worker.join();
         twop::CloseSocket(peer);
         twop::CloseSocket(listener);
@@ -509,9 +520,17 @@ TEST_F(TwoPlayerPagesTest, RefusedConnectionRetriesUntilAHostAnswers) {
     MenuItem::ipaddress = "127.0.0.1";
     MenuItem* current = Enter(guestPage);
     guestPage->SetKey(KEY_RETURN);
-    // Nobody listens: every frame is one more refused attempt, the page waits on.
-    const int refusedFrames = 6;
+    // Nobody listens: every frame is one more refused attempt, the page
+    // waits on, and its log tells the refusal once, not once a frame.
+    const int refusedFrames = 30;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     for (int i = 0; i < refusedFrames; i++) current = RunFrame(current, display, 320, 100, 0);
+    std::string log = testing::internal::GetCapturedStderr();
+    log += testing::internal::GetCapturedStdout();
+    for (const char* line : {"client about to connect", "Connecting machines", "Client trying to connect",
+                             "Client Resolved host", "Connection refused", "client keeps trying"})
+        EXPECT_EQ(1, CountOf(log, line)) << line << " in\n" << log;
     EXPECT_EQ(guestPage, current);
     EXPECT_TRUE(guestPage->connectRequested);
     EXPECT_FALSE(guestPage->connected);
@@ -533,6 +552,68 @@ TEST_F(TwoPlayerPagesTest, RefusedConnectionRetriesUntilAHostAnswers) {
     EXPECT_EQ(StatusPanel::TWO_PLAYER_CLIENT, MenuItem::game->gameType);
     EXPECT_TRUE(RunUntilIdleOn(&current, guestPage->gameScreen, display));
 }
+
+// Hosts that let the guest in and end the connection before they answer,
+// as a host does whose player starts and at once changes the level.
+struct UnansweredCase {
+    const char* what;
+    bool accept; // false: the port closes with the guest still in its queue
+    bool reset;  // after the accept: a reset rather than a close
+};
+
+class UnansweredGuestTest : public TwoPlayerPagesTest, public testing::WithParamInterface<UnansweredCase> {};
+
+TEST_P(UnansweredGuestTest, KeepsTryingAndJoinsTheHostsNextStart) {
+    UnansweredCase c = GetParam();
+    Build();
+    MenuItem::ipaddress = "127.0.0.1";
+    MenuItem* current = Enter(guestPage);
+    int listener = twop::Listen(DataBuffer::port);
+    ASSERT_GE(listener, 0);
+    std::thread host([&] {
+        struct pollfd p = {listener, POLLIN, 0};
+        if (poll(&p, 1, 5000) != 1) return; // a guest is in the queue
+        if (!c.accept) {
+            SDL_Delay(20);
+            twop::CloseSocket(listener);
+            return;
+        }
+        int peer = twop::Accept(listener);
+        twop::CloseSocket(listener);
+        unsigned char request = 0;
+        twop::ReadExactly(peer, &request, 1, 5000);
+        if (c.reset) {
+            struct linger now = {1, 0};
+            setsockopt(peer, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        }
+        twop::CloseSocket(peer);
+    });
+    guestPage->SetKey(KEY_RETURN);
+    for (int i = 0; i < 2000 && !MenuItem::game->dataBuffer->handshakeRefused; i++) {
+        current = RunFrame(current, display, 320, 100, 0);
+        SDL_Delay(1);
+    }
+    host.join();
+    EXPECT_TRUE(MenuItem::game->dataBuffer->handshakeRefused) << "the host's end never reached the guest";
+    for (int i = 0; i < 5; i++) current = RunFrame(current, display, 320, 100, 0);
+    EXPECT_TRUE(guestPage->connectRequested) << "the guest stopped trying";
+    EXPECT_EQ("Trying to connect to server...", guestPage->BottomLine().text);
+
+    FakeHost next(1);
+    ASSERT_TRUE(next.Start());
+    for (int i = 0; i < 2000 && !guestPage->connected; i++) {
+        current = RunFrame(current, display, 320, 100, 0);
+        SDL_Delay(1);
+    }
+    EXPECT_TRUE(guestPage->connected);
+    EXPECT_EQ(1, loader->currentTwoPlayerLevel);
+    EXPECT_TRUE(RunUntilIdleOn(&current, guestPage->gameScreen, display));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostEnds, UnansweredGuestTest,
+                         testing::Values(UnansweredCase{"port closed with the guest in its queue", false, false},
+                                         UnansweredCase{"accepted, then closed", true, false},
+                                         UnansweredCase{"accepted, then reset", true, true}));
 
 TEST_F(TwoPlayerPagesTest, AnswerTheGuestDoesNotHaveLeavesItsOwnLevel) {
     Build();

@@ -284,6 +284,7 @@ void RunSide(bool host, const std::vector<std::string>& levels, SideReport* r) {
         d.Click(WIDTH / 2, HEIGHT / 2);
         if (!d.UntilIdleOn(sidePage)) return;
         r->levelAfterRound = loader->currentTwoPlayerLevel;
+        side.NoteCounts(r);
     }
     r->stage = STAGE_DONE;
 }
@@ -390,6 +391,11 @@ TEST(TwoPlayerRoad, HostAndGuestPlayARoundAndStartTheNextInLockstep) {
     // choice of it reached the guest.
     EXPECT_EQ(1, host->levelAfterRound);
     EXPECT_EQ(1, guest->levelAfterRound);
+    // The same two machines carry what each side brought home into it.
+    EXPECT_EQ(40 + host->blueRescued, host->counts[0]);
+    EXPECT_EQ(40 + host->greenRescued, host->counts[1]);
+    EXPECT_EQ(host->counts[0], guest->counts[0]);
+    EXPECT_EQ(host->counts[1], guest->counts[1]);
     EXPECT_EQ(1, host->secondLevel);
     EXPECT_EQ(1, guest->secondLevel);
     EXPECT_EQ(SECOND_ROUND_STEPS, host->second.steps);
@@ -492,12 +498,23 @@ TEST(TwoPlayerRoad, GuestThatConnectsWhileTheHostIsNotWaitingJoinsItsNextStart) 
     delete guest;
 }
 
-// A round the guest leaves, which the host finishes alone, then a new guest:
-// both machines start the next round from the same counts, and show the
-// same figures on both pages.
-TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
+// The first guest's program ends, in the middle of a round (which the host
+// finishes alone) or on the result page after a round both played; then a
+// new guest joins. Both machines start the next round from the same counts,
+// and show the same figures on both pages.
+struct GuestLeavesCase {
+    const char* where;
+    bool inTheRound; // false: on the result page
+};
+
+class GuestLeavesTest : public testing::TestWithParam<GuestLeavesCase> {};
+
+TEST_P(GuestLeavesTest, ANewGuestAndTheHostAgree) {
+    const GuestLeavesCase c = GetParam();
     std::vector<std::string> levels = twop::WriteRoundLevels(2, ROUND_TRUNDLETS, ROUND_RATE);
     ASSERT_FALSE(levels[0].empty());
+    int firstGone[2];
+    ASSERT_EQ(0, pipe(firstGone));
     int hostFd = -1, firstFd = -1, secondFd = -1;
     pid_t hostPid = StartChild(
         [&](SideReport* r) {
@@ -507,9 +524,12 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
             r->stage = STAGE_FIRST_ROUND;
             if (!side.RoundToResult(&r->first, nullptr, r)) return;
             r->stage = STAGE_RESULT;
+            r->blueRescued = MenuItem::game->BlueHome();
+            r->greenRescued = MenuItem::game->GreenHome();
             r->blueWins = MenuItem::game->blueWins;
             r->greenWins = MenuItem::game->greenWins;
-            if (!r->peerLeft) return; // the first guest's leaving was not seen
+            if (r->peerLeft != c.inTheRound) return; // the first guest's leaving was not seen as it happened
+            if (!AwaitSignal(firstGone[0])) return;
             side.d.Click(WIDTH / 2, HEIGHT / 2);
             if (!side.d.UntilIdleOn(side.sidePage)) return;
             side.NoteCounts(r);
@@ -525,8 +545,11 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
             FreshProfile("guest");
             Side side(false, levels);
             if (!side.Open(r) || !side.Start()) return;
-            if (PlayRound(side.d, side.gameScreen, side.result, false, &r->first, GUEST_LEAVES_AFTER, nullptr))
-                r->stage = STAGE_DONE; // and the program ends in the middle of the round
+            // Then the program ends, in the middle of the round or on its result page.
+            if (c.inTheRound ? PlayRound(side.d, side.gameScreen, side.result, false, &r->first, GUEST_LEAVES_AFTER,
+                                         nullptr)
+                             : side.RoundToResult(&r->first, nullptr, r))
+                r->stage = STAGE_DONE;
         },
         &firstFd);
     ASSERT_GT(firstPid, 0);
@@ -535,6 +558,7 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
     SideReport* second = new SideReport();
     ASSERT_TRUE(Collect(firstPid, firstFd, first, "first guest"));
     EXPECT_EQ(STAGE_DONE, first->stage);
+    Signal(firstGone[1]);
     pid_t secondPid = StartChild(
         [&](SideReport* r) {
             FreshProfile("guest");
@@ -548,12 +572,15 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
         },
         &secondFd);
     ASSERT_GT(secondPid, 0);
+    close(firstGone[0]);
+    close(firstGone[1]);
     bool hostOk = Collect(hostPid, hostFd, host, "host");
     bool secondOk = Collect(secondPid, secondFd, second, "second guest");
     ASSERT_TRUE(hostOk) << "host process failed";
     ASSERT_TRUE(secondOk) << "second guest process failed";
     ASSERT_GE(host->stage, STAGE_RESULT);
-    EXPECT_EQ(1, host->blueWins + host->greenWins) << "the round played alone still counts on its result page";
+    int draw = host->blueRescued == host->greenRescued ? 1 : 0;
+    EXPECT_EQ(1, host->blueWins + host->greenWins + draw) << "the first round counts on its result page";
     EXPECT_EQ(STAGE_DONE, host->stage);
     EXPECT_EQ(STAGE_DONE, second->stage);
 
@@ -572,3 +599,10 @@ TEST(TwoPlayerRoad, AfterTheGuestLeftANewGuestAndTheHostAgree) {
     delete first;
     delete second;
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, GuestLeavesTest,
+                         testing::Values(GuestLeavesCase{"in the round", true},
+                                         GuestLeavesCase{"on the result page", false}),
+                         [](const testing::TestParamInfo<GuestLeavesCase>& info) {
+                             return info.param.inTheRound ? "InTheRound" : "OnTheResultPage";
+                         });
