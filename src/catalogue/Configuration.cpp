@@ -20,9 +20,12 @@
 namespace {
 
 const char* const SAVE_NAME = ".TSDLSave";
-// mkstemp fills in the six X's with a name no other file has.
-const char* const TEMP_SUFFIX = ".XXXXXX";
-const size_t TEMP_RANDOM_LENGTH = 6;
+// A save's temporary file is the save's name, this marker and six letters or
+// digits that mkstemp fills in. The clean-up of interrupted saves goes by the
+// marker, which a player naming a copy of the save would not write, so a
+// ".TSDLSave.backup" or the like beside the save is never touched.
+const char* const TEMP_MARKER = ".saving-";
+const char* const TEMP_RANDOM = "XXXXXX";
 // A temporary file of a save left alone this long is a leftover of a save
 // that was killed before its rename. A save in flight takes milliseconds
 // between writing its file and renaming it; even a disk that makes fsync
@@ -133,11 +136,11 @@ bool NextLine(const std::string& text, size_t* at, char* line, size_t size) {
 
 // A name mkstemp made from this save's temporary pattern.
 bool IsTempName(const char* entry, const std::string& saveName) {
+    std::string prefix = saveName + TEMP_MARKER;
     size_t length = strlen(entry);
-    if (length != saveName.size() + 1 + TEMP_RANDOM_LENGTH) return false;
-    if (saveName.compare(0, std::string::npos, entry, saveName.size()) != 0 || entry[saveName.size()] != '.')
-        return false;
-    for (size_t i = saveName.size() + 1; i < length; i++) {
+    if (length != prefix.size() + strlen(TEMP_RANDOM)) return false;
+    if (prefix.compare(0, std::string::npos, entry, prefix.size()) != 0) return false;
+    for (size_t i = prefix.size(); i < length; i++) {
         char c = entry[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     }
@@ -145,8 +148,8 @@ bool IsTempName(const char* entry, const std::string& saveName) {
 }
 
 // Removes the temporary files that interrupted saves of `target` left beside
-// it: regular files of ours, of exactly the temporary pattern, not touched
-// for a while.
+// it: regular files of ours, of exactly the temporary pattern with its
+// marker, not touched for a while.
 void RemoveLeftovers(const std::string& target) {
     std::string folder = FolderOf(target);
     std::string saveName = NameOf(target);
@@ -182,7 +185,7 @@ std::string Reason(const char* what, const std::string& path) {
 // The new save is written whole beside the old one, then takes its place.
 // `started` is false when no file could be made in the folder at all.
 bool ReplaceFile(const std::string& target, const std::string& text, bool* started, std::string* fault) {
-    std::string temp = target + TEMP_SUFFIX;
+    std::string temp = target + TEMP_MARKER + TEMP_RANDOM;
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());

@@ -556,9 +556,10 @@ void SetAge(const std::string& path, int seconds) {
 
 // A save killed between writing its temporary file and renaming it leaves
 // that file behind; the next save that goes through removes such leftovers,
-// and nothing else: not other names, not folders or links, not another
-// user's files, and not a temporary file so young that another copy of the
-// game may be about to rename it.
+// and nothing else: not other names (a player's own copies of the save
+// among them), not folders or links, not another user's files, and not a
+// temporary file so young that another copy of the game may be about to
+// rename it.
 TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
     const int old = 3600;  // seconds
     const int young = 0;
@@ -571,20 +572,24 @@ TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
         bool removed;
     };
     std::vector<Case> cases = {
-        {".TSDLSave.ab12CD", FILE_, old, false, true},
-        {".TSDLSave.Zz9yX0", FILE_, old, false, true},
-        {".TSDLSave.young1", FILE_, young, false, false},
-        {".TSDLSave.abc12", FILE_, old, false, false},
-        {".TSDLSave.abc1234", FILE_, old, false, false},
-        {".TSDLSave.ab-12C", FILE_, old, false, false},
-        {".TSDLSaveXabc123", FILE_, old, false, false},
-        {".TSDLSave.ab12CD.bak", FILE_, old, false, false},
-        {"other.ab12CD", FILE_, old, false, false},
-        {".TSDLSave.dir123", FOLDER, old, false, false},
-        {".TSDLSave.lnk123", LINK, old, false, false},
+        {".TSDLSave.saving-ab12CD", FILE_, old, false, true},
+        {".TSDLSave.saving-Zz9yX0", FILE_, old, false, true},
+        {".TSDLSave.saving-young1", FILE_, young, false, false},
+        {".TSDLSave.saving-abc12", FILE_, old, false, false},
+        {".TSDLSave.saving-abc1234", FILE_, old, false, false},
+        {".TSDLSave.saving-ab-12C", FILE_, old, false, false},
+        {".TSDLSave.saving-ab12CD.bak", FILE_, old, false, false},
+        {".TSDLSaveXsaving-abc123", FILE_, old, false, false},
+        {"other.saving-ab12CD", FILE_, old, false, false},
+        {".TSDLSave.saving-dir123", FOLDER, old, false, false},
+        {".TSDLSave.saving-lnk123", LINK, old, false, false},
+        // The player's own copies, whatever their names look like.
+        {".TSDLSave.backup", FILE_, old, false, false},
+        {".TSDLSave.Ab12Cd", FILE_, old, false, false},
+        {".TSDLSave.old", FILE_, old, false, false},
     };
     // Only root can give a file to another user.
-    if (geteuid() == 0) cases.push_back({".TSDLSave.theirs", FILE_, old, true, false});
+    if (geteuid() == 0) cases.push_back({".TSDLSave.saving-theirs", FILE_, old, true, false});
     WriteFile(dir / "linked", "a file a link points to\n");
     SetAge(dir / "linked", old);
     for (const Case& c : cases) {
@@ -613,8 +618,8 @@ TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
     EXPECT_TRUE(fs::exists(dir / "linked"));
 
     // A save that fails removes nothing.
-    WriteFile(dir / ".TSDLSave.QQ77qq", "left\n");
-    SetAge(dir / ".TSDLSave.QQ77qq", old);
+    WriteFile(dir / ".TSDLSave.saving-QQ77qq", "left\n");
+    SetAge(dir / ".TSDLSave.saving-QQ77qq", old);
     fs::remove(SavePath());
     fs::create_directory(SavePath());
     testing::internal::CaptureStdout();
@@ -622,7 +627,48 @@ TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
     config->Save();
     testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(fs::exists(dir / ".TSDLSave.QQ77qq"));
+    EXPECT_TRUE(fs::exists(dir / ".TSDLSave.saving-QQ77qq"));
+    delete config;
+}
+
+// A save really killed part-way, as a full disk's signal kills it: the file it
+// leaves carries the temporary marker, so the next save, once the file is
+// old, takes it away.
+TEST_F(ConfigurationFile, TheFileOfAKilledSaveIsTakenAwayByALaterSave) {
+    const int old = 3600; // seconds
+    fflush(stdout);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        freopen("/dev/null", "w", stdout);
+        struct rlimit none = {0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+        signal(SIGXFSZ, SIG_DFL);
+        Configuration config;
+        for (int code = 0; code < 2000; code++) config.levelsDone.push_back(code);
+        // Past this many bytes the write raises SIGXFSZ, which ends the save.
+        struct rlimit small = {64, 64};
+        setrlimit(RLIMIT_FSIZE, &small);
+        config.Save();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was meant to be killed";
+    std::vector<std::string> left = FolderEntries();
+    ASSERT_EQ(1u, left.size());
+    const std::string marked = std::string(kSaveName) + ".saving-";
+    EXPECT_EQ(0u, left[0].find(marked)) << left[0];
+    EXPECT_EQ(marked.size() + 6, left[0].size()) << left[0];
+    SetAge(dir / left[0], old);
+
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(4);
+    config->Save();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ((std::vector<std::string>{kSaveName}), FolderEntries()) << out;
+    EXPECT_EQ("4\n--\n000.000.000.000\n0\n", ReadFile(SavePath()));
     delete config;
 }
 
