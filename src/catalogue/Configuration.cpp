@@ -38,6 +38,11 @@ const char* const SECTION_END = "--";
 const size_t MAX_PROFILE_PATH = 255;
 // One read of the save file takes at most this many characters.
 const int LINE_BUFFER = 200;
+// Every level code there is (450) and an address come to a few kilobytes; a
+// file far larger than that is not a save of ours, and reading it whole would
+// hold up the start and take its size in memory.
+const off_t MOST_SAVE_BYTES = 1 << 20;
+const char* const TOO_LARGE = "far more than any save holds";
 const size_t ADDRESS_PARTS = 4;
 const size_t ADDRESS_PART_WIDTH = 3;
 // Links followed from the save's path to the file itself; more is a loop.
@@ -109,15 +114,17 @@ void Report(const std::string& line) {
     fprintf(stderr, "%s\n", line.c_str());
 }
 
-bool ReadAll(int fd, ssize_t (*readBytes)(int, void*, size_t), std::string* text) {
+// Reads to the end, or until the text is longer than `most`.
+bool ReadAll(int fd, ssize_t (*readBytes)(int, void*, size_t), size_t most, std::string* text) {
     char chunk[4096];
-    for (;;) {
+    while (text->size() <= most) {
         ssize_t n = readBytes(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) return true;
         text->append(chunk, (size_t)n);
     }
+    return true;
 }
 
 // The next line of the text the way fgets would take it from a file: up to
@@ -277,8 +284,12 @@ int Configuration::Load() {
         fault = strerror(errno);
     else if (!S_ISREG(st.st_mode))
         fault = "not a regular file";
-    else if (!ReadAll(fd, readBytes, &text))
+    else if (st.st_size > MOST_SAVE_BYTES)
+        fault = std::to_string((long long)st.st_size) + " bytes, " + TOO_LARGE;
+    else if (!ReadAll(fd, readBytes, (size_t)MOST_SAVE_BYTES, &text))
         fault = strerror(errno);
+    else if (text.size() > (size_t)MOST_SAVE_BYTES) // it grew while we read it
+        fault = "more than " + std::to_string((long long)MOST_SAVE_BYTES) + " bytes, " + TOO_LARGE;
     if (fd >= 0) close(fd);
     if (!fault.empty()) {
         readFault = fault;
@@ -289,19 +300,28 @@ int Configuration::Load() {
     char line[LINE_BUFFER];
     size_t at = 0;
     int lineNumber = 0;
+    // Lines that are not level codes are counted, not named one by one: a
+    // damaged save may hold a great many of them.
+    int skipped = 0;
+    int firstSkipped = 0;
     while (NextLine(text, &at, line, sizeof line)) {
         lineNumber++;
         StripLineEnd(line);
         if (strcmp(line, SECTION_END) == 0) break;
         int code = 0;
         if (!ReadCode(line, &code)) {
-            printf("(Configuration) line %d of %s is not a level code; skipped\n", lineNumber, filename.c_str());
+            if (skipped++ == 0) firstSkipped = lineNumber;
             continue;
         }
         levelsDone.push_back(code);
         doneCodes.insert(code);
     }
     indexedCount = levelsDone.size();
+    if (skipped == 1)
+        printf("(Configuration) line %d of %s is not a level code; skipped\n", firstSkipped, filename.c_str());
+    else if (skipped > 1)
+        printf("(Configuration) %d lines of %s are not level codes (the first is line %d); skipped\n", skipped,
+               filename.c_str(), firstSkipped);
     if (NextLine(text, &at, line, sizeof line)) {
         StripLineEnd(line);
         serverIP = line;

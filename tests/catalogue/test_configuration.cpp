@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <errno.h>
+#include <string.h>
 #include <time.h>
 
 #include <algorithm>
@@ -228,21 +229,35 @@ TEST_F(ConfigurationFile, FailedWriteLeavesTheOldSaveUnchanged) {
     delete config;
 }
 
-TEST_F(ConfigurationFile, LinesThatAreNotLevelCodesAreSkippedWithOneLineEach) {
-    WriteFile(SavePath(), "3\nabc\n12x\n\n4\n--\n1.2.3.4\n0\n");
-    Configuration* config = Quiet();
-    testing::internal::CaptureStdout();
-    config->Load();
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ((std::vector<int>{3, 4}), config->levelsDone);
-    EXPECT_FALSE(config->GetLevelComplete(0));
-    EXPECT_FALSE(config->GetLevelComplete(12));
-    for (int line : {2, 3, 4})
-        EXPECT_NE(std::string::npos, out.find("line " + std::to_string(line) + " of " + SavePath() +
-                                              " is not a level code; skipped\n"))
-            << out;
-    EXPECT_EQ(std::string::npos, out.find("line 1 ")) << out;
-    delete config;
+// However many lines are not level codes, they are named in one line: a
+// damaged save must not flood the output at every start.
+TEST_F(ConfigurationFile, LinesThatAreNotLevelCodesAreSkippedWithOneLineForAll) {
+    std::string garbage;
+    for (int i = 0; i < 5000; i++) garbage += "x\n";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<int> levels;
+        std::string line; // after "(Configuration) "
+    };
+    const Case cases[] = {
+        {"three among codes", "3\nabc\n12x\n\n4\n--\n1.2.3.4\n0\n", {3, 4},
+         "3 lines of " + SavePath() + " are not level codes (the first is line 2); skipped"},
+        {"thousands", "7\n" + garbage + "--\n", {7},
+         "5000 lines of " + SavePath() + " are not level codes (the first is line 2); skipped"},
+        {"one", "abc\n5\n--\n", {5}, "line 1 of " + SavePath() + " is not a level code; skipped"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(SavePath(), c.content);
+        Configuration* config = Quiet();
+        testing::internal::CaptureStdout();
+        config->Load();
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.levels, config->levelsDone) << c.what;
+        EXPECT_FALSE(config->GetLevelComplete(0)) << c.what;
+        EXPECT_EQ("opening config file: " + SavePath() + "\n(Configuration) " + c.line + "\n", out) << c.what;
+        delete config;
+    }
 }
 
 // Whatever already lies beside the save, a save goes through and touches
@@ -378,6 +393,9 @@ TEST_F(ConfigurationFile, AFailedSaveSaysSoOnStandardError) {
     delete config;
 }
 
+// A file larger than this is told by its size, not read into memory.
+const off_t kDescribedBytes = 1 << 16;
+
 // What a path is on disk, links followed and told, for before-and-after
 // comparisons: a file's bytes, a folder's entries, a pipe as a pipe.
 std::string Describe(const std::string& path) {
@@ -389,6 +407,8 @@ std::string Describe(const std::string& path) {
         return "link to " + target + ": " + Describe(fs::path(path).parent_path() / target);
     }
     if (S_ISFIFO(st.st_mode)) return "pipe";
+    if (S_ISREG(st.st_mode) && st.st_size > kDescribedBytes)
+        return "file of " + std::to_string((long long)st.st_size) + " bytes";
     if (S_ISDIR(st.st_mode)) {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename().string());
@@ -423,6 +443,18 @@ ssize_t FailingRead(int, void*, size_t) {
     return -1;
 }
 
+// A save that goes on growing while it is read: level code lines, two
+// megabytes of them in all, whatever the file itself holds.
+const size_t kGrownBytes = 2 << 20;
+size_t gStreamed = 0;
+
+ssize_t GrowingRead(int, void* buffer, size_t size) {
+    size_t n = std::min(size & ~(size_t)1, kGrownBytes - gStreamed);
+    for (size_t i = 0; i < n; i += 2) memcpy((char*)buffer + i, "1\n", 2);
+    gStreamed += n;
+    return (ssize_t)n;
+}
+
 // A save that is there but cannot be read must cost nothing: the game says
 // so in one line, starts with no progress, and leaves the save as it was.
 // The kinds here fail for root too (the tests may run as root), the read
@@ -431,24 +463,34 @@ TEST_F(ConfigurationFile, ASaveThatCannotBeReadIsNeverWrittenOver) {
     struct Case {
         const char* what;
         void (*make)(const std::string& save, const std::string& folder);
-        bool failReads;
+        ssize_t (*readBytes)(int fd, void* buffer, size_t size); // null: the file's own bytes
         std::string reason;
     };
     const Case cases[] = {
         {"a folder", [](const std::string& save, const std::string&) {
              fs::create_directory(save);
              WriteFile(save + "/inside", "kept\n");
-         }, false, "not a regular file"},
-        {"a named pipe", [](const std::string& save, const std::string&) { mkfifo(save.c_str(), 0600); }, false,
+         }, nullptr, "not a regular file"},
+        {"a named pipe", [](const std::string& save, const std::string&) { mkfifo(save.c_str(), 0600); }, nullptr,
          "not a regular file"},
         {"a link to a named pipe", [](const std::string& save, const std::string& folder) {
              mkfifo((folder + "/pipe").c_str(), 0600);
              fs::create_symlink("pipe", save);
-         }, false, "not a regular file"},
+         }, nullptr, "not a regular file"},
         {"a link in a loop", [](const std::string& save, const std::string&) { fs::create_symlink(".TSDLSave", save); },
-         false, strerror(ELOOP)},
+         nullptr, strerror(ELOOP)},
         {"a file whose read fails", [](const std::string& save, const std::string&) { WriteFile(save, "4\n--\n10.0.0.9\n0\n"); },
-         true, strerror(EIO)},
+         FailingRead, strerror(EIO)},
+        // Sparse, so it costs no disk; a read of it would fail, so it must not
+        // be read at all.
+        {"two gigabytes of zeros", [](const std::string& save, const std::string&) {
+             WriteFile(save, "");
+             fs::resize_file(save, (uintmax_t)2 << 30);
+         }, FailingRead, "2147483648 bytes, far more than any save holds"},
+        {"a file that grows while it is read", [](const std::string& save, const std::string&) {
+             WriteFile(save, "4\n--\n10.0.0.9\n0\n");
+             gStreamed = 0;
+         }, GrowingRead, "more than 1048576 bytes, far more than any save holds"},
     };
     gUncapturedStderr = dup(2);
     for (const Case& c : cases) {
@@ -460,7 +502,7 @@ TEST_F(ConfigurationFile, ASaveThatCannotBeReadIsNeverWrittenOver) {
         std::string entries = Describe(folder.path);
 
         Configuration* config = Quiet();
-        if (c.failReads) config->readBytes = FailingRead;
+        if (c.readBytes) config->readBytes = c.readBytes;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         void (*oldAlarm)(int) = signal(SIGALRM, LoadBlocked);
