@@ -20,9 +20,12 @@
 namespace {
 
 const char* const SAVE_NAME = ".TSDLSave";
-// mkstemp fills in the six X's with a name no other file has.
-const char* const TEMP_SUFFIX = ".XXXXXX";
-const size_t TEMP_RANDOM_LENGTH = 6;
+// A save's temporary file is the save's name, this marker and six letters or
+// digits that mkstemp fills in. The clean-up of interrupted saves goes by the
+// marker, which a player naming a copy of the save would not write, so a
+// ".TSDLSave.backup" or the like beside the save is never touched.
+const char* const TEMP_MARKER = ".saving-";
+const char* const TEMP_RANDOM = "XXXXXX";
 // A temporary file of a save left alone this long is a leftover of a save
 // that was killed before its rename. A save in flight takes milliseconds
 // between writing its file and renaming it; even a disk that makes fsync
@@ -35,6 +38,11 @@ const char* const SECTION_END = "--";
 const size_t MAX_PROFILE_PATH = 255;
 // One read of the save file takes at most this many characters.
 const int LINE_BUFFER = 200;
+// Every level code there is (450) and an address come to a few kilobytes; a
+// file far larger than that is not a save of ours, and reading it whole would
+// hold up the start and take its size in memory.
+const off_t MOST_SAVE_BYTES = 1 << 20;
+const char* const TOO_LARGE = "far more than any save holds";
 const size_t ADDRESS_PARTS = 4;
 const size_t ADDRESS_PART_WIDTH = 3;
 // Links followed from the save's path to the file itself; more is a loop.
@@ -106,15 +114,17 @@ void Report(const std::string& line) {
     fprintf(stderr, "%s\n", line.c_str());
 }
 
-bool ReadAll(int fd, ssize_t (*readBytes)(int, void*, size_t), std::string* text) {
+// Reads to the end, or until the text is longer than `most`.
+bool ReadAll(int fd, ssize_t (*readBytes)(int, void*, size_t), size_t most, std::string* text) {
     char chunk[4096];
-    for (;;) {
+    while (text->size() <= most) {
         ssize_t n = readBytes(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) return true;
         text->append(chunk, (size_t)n);
     }
+    return true;
 }
 
 // The next line of the text the way fgets would take it from a file: up to
@@ -133,11 +143,11 @@ bool NextLine(const std::string& text, size_t* at, char* line, size_t size) {
 
 // A name mkstemp made from this save's temporary pattern.
 bool IsTempName(const char* entry, const std::string& saveName) {
+    std::string prefix = saveName + TEMP_MARKER;
     size_t length = strlen(entry);
-    if (length != saveName.size() + 1 + TEMP_RANDOM_LENGTH) return false;
-    if (saveName.compare(0, std::string::npos, entry, saveName.size()) != 0 || entry[saveName.size()] != '.')
-        return false;
-    for (size_t i = saveName.size() + 1; i < length; i++) {
+    if (length != prefix.size() + strlen(TEMP_RANDOM)) return false;
+    if (prefix.compare(0, std::string::npos, entry, prefix.size()) != 0) return false;
+    for (size_t i = prefix.size(); i < length; i++) {
         char c = entry[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     }
@@ -145,8 +155,8 @@ bool IsTempName(const char* entry, const std::string& saveName) {
 }
 
 // Removes the temporary files that interrupted saves of `target` left beside
-// it: regular files of ours, of exactly the temporary pattern, not touched
-// for a while.
+// it: regular files of ours, of exactly the temporary pattern with its
+// marker, not touched for a while.
 void RemoveLeftovers(const std::string& target) {
     std::string folder = FolderOf(target);
     std::string saveName = NameOf(target);
@@ -182,7 +192,7 @@ std::string Reason(const char* what, const std::string& path) {
 // The new save is written whole beside the old one, then takes its place.
 // `started` is false when no file could be made in the folder at all.
 bool ReplaceFile(const std::string& target, const std::string& text, bool* started, std::string* fault) {
-    std::string temp = target + TEMP_SUFFIX;
+    std::string temp = target + TEMP_MARKER + TEMP_RANDOM;
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
@@ -274,8 +284,12 @@ int Configuration::Load() {
         fault = strerror(errno);
     else if (!S_ISREG(st.st_mode))
         fault = "not a regular file";
-    else if (!ReadAll(fd, readBytes, &text))
+    else if (st.st_size > MOST_SAVE_BYTES)
+        fault = std::to_string((long long)st.st_size) + " bytes, " + TOO_LARGE;
+    else if (!ReadAll(fd, readBytes, (size_t)MOST_SAVE_BYTES, &text))
         fault = strerror(errno);
+    else if (text.size() > (size_t)MOST_SAVE_BYTES) // it grew while we read it
+        fault = "more than " + std::to_string((long long)MOST_SAVE_BYTES) + " bytes, " + TOO_LARGE;
     if (fd >= 0) close(fd);
     if (!fault.empty()) {
         readFault = fault;
@@ -286,19 +300,28 @@ int Configuration::Load() {
     char line[LINE_BUFFER];
     size_t at = 0;
     int lineNumber = 0;
+    // Lines that are not level codes are counted, not named one by one: a
+    // damaged save may hold a great many of them.
+    int skipped = 0;
+    int firstSkipped = 0;
     while (NextLine(text, &at, line, sizeof line)) {
         lineNumber++;
         StripLineEnd(line);
         if (strcmp(line, SECTION_END) == 0) break;
         int code = 0;
         if (!ReadCode(line, &code)) {
-            printf("(Configuration) line %d of %s is not a level code; skipped\n", lineNumber, filename.c_str());
+            if (skipped++ == 0) firstSkipped = lineNumber;
             continue;
         }
         levelsDone.push_back(code);
         doneCodes.insert(code);
     }
     indexedCount = levelsDone.size();
+    if (skipped == 1)
+        printf("(Configuration) line %d of %s is not a level code; skipped\n", firstSkipped, filename.c_str());
+    else if (skipped > 1)
+        printf("(Configuration) %d lines of %s are not level codes (the first is line %d); skipped\n", skipped,
+               filename.c_str(), firstSkipped);
     if (NextLine(text, &at, line, sizeof line)) {
         StripLineEnd(line);
         serverIP = line;

@@ -26,8 +26,7 @@ static const int kLargestSide = 3200;
 // for 8 to 32; any other number fails to open the window.
 static const int kLeastDepth = 8;
 static const int kMostDepth = 32;
-static const int kDefaultFlag = 0;      // -fs: a window
-static const int kDefaultSound = 1;     // -sound: on
+static const int kDefaultFlag = 0;      // -fs and -sound with a word that is no number: off
 static const int kStartFailed = 1;      // exit status of a start that could not open its window
 
 static void PrintHelp()
@@ -94,19 +93,21 @@ CommandLineOptions ReadCommandLine(int argc, char** argv)
     o.sound = true;
     o.buffer = kDefaultBuffer;
     o.help = false;
-    // Every word is looked at, the value words after options included; a value
-    // option in the last place has nothing to read and is ignored. A value
-    // that is no usable number gives the default, whatever came before.
+    // Every word is looked at, the value words after options included. A value
+    // that is no usable number gives the default, whatever came before; -w,
+    // -h or -bpp in the last place has nothing to read, says so as for a bad
+    // value and keeps what the setting had.
     for (int i = 0; i < argc; i++) {
         const char* w = argv[i];
         bool hasValue = i + 1 < argc;
         const char* v = hasValue ? argv[i + 1] : "";
         int n = 0;
         if (strcmp(w, "-w") == 0) {
-            if (hasValue && ReadValue(w, v, kSmallestWidth, kLargestSide, false, kDefaultWidth, &o.width))
+            if (ReadValue(w, v, kSmallestWidth, kLargestSide, false, hasValue ? kDefaultWidth : o.width, &o.width))
                 printf("setting width to %d\n", o.width);
         } else if (strcmp(w, "-h") == 0) {
-            if (hasValue && ReadValue(w, v, kSmallestHeight, kLargestSide, false, kDefaultHeight, &o.height))
+            if (ReadValue(w, v, kSmallestHeight, kLargestSide, false, hasValue ? kDefaultHeight : o.height,
+                          &o.height))
                 printf("setting height to %d\n", o.height);
         } else if (strcmp(w, "-fs") == 0) {
             if (hasValue) {
@@ -117,7 +118,7 @@ CommandLineOptions ReadCommandLine(int argc, char** argv)
             }
         } else if (strcmp(w, "-sound") == 0) {
             if (hasValue) {
-                bool read = ReadValue(w, v, INT_MIN, INT_MAX, false, kDefaultSound, &n);
+                bool read = ReadValue(w, v, INT_MIN, INT_MAX, false, kDefaultFlag, &n);
                 o.sound = n == 1;
                 if (read)
                     printf("setting sound %d\n", n);
@@ -126,7 +127,7 @@ CommandLineOptions ReadCommandLine(int argc, char** argv)
             if (hasValue)
                 ReadValue(w, v, INT_MIN, INT_MAX, false, kDefaultBuffer, &o.buffer);
         } else if (strcmp(w, "-bpp") == 0) {
-            if (hasValue && ReadValue(w, v, kLeastDepth, kMostDepth, true, 0, &o.bpp))
+            if (ReadValue(w, v, kLeastDepth, kMostDepth, true, hasValue ? 0 : o.bpp, &o.bpp))
                 printf("setting bpp %d\n", o.bpp);
         } else if (strcmp(w, "-help") == 0) {
             PrintHelp();

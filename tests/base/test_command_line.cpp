@@ -77,9 +77,14 @@ TEST(CommandLine, OptionRules)
          nullptr},
         {"value word is an option", {"-w", "-h", "480"}, 640, 480, 0, false, true, 4, false,
          "(CommandLine) -w \"-h\" is not a whole number from 640 to 3200: using 640\nsetting height to 480\n"},
-        {"last-word option ignored", {"-w"}, 640, 400, 0, false, true, 4, false, ""},
-        {"last-word keeps earlier", {"-w", "800", "-w"}, 800, 400, 0, false, true, 4, false,
-         "setting width to 800\n"},
+        {"last-word width", {"-w"}, 640, 400, 0, false, true, 4, false,
+         "(CommandLine) -w \"\" is not a whole number from 640 to 3200: using 640\n"},
+        {"last-word width keeps earlier", {"-w", "800", "-w"}, 800, 400, 0, false, true, 4, false,
+         "setting width to 800\n(CommandLine) -w \"\" is not a whole number from 640 to 3200: using 800\n"},
+        {"last-word height keeps earlier", {"-h", "480", "-h"}, 640, 480, 0, false, true, 4, false,
+         "setting height to 480\n(CommandLine) -h \"\" is not a whole number from 400 to 3200: using 480\n"},
+        {"last-word bpp keeps earlier", {"-bpp", "16", "-bpp"}, 640, 400, 16, false, true, 4, false,
+         "setting bpp 16\n(CommandLine) -bpp \"\" is not 0 or a whole number from 8 to 32: using 16\n"},
         {"bpp and buffer", {"-bpp", "32", "-buffer", "9"}, 640, 400, 32, false, true, 9, false,
          "setting bpp 32\n"},
         {"sides at their limits", {"-w", "3200", "-h", "+400"}, 3200, 400, 0, false, true, 4, false,
@@ -104,7 +109,8 @@ TEST(CommandLine, OptionRules)
 }
 
 // A value that is no whole number in the option's range gets one line and the
-// option's default, even over an earlier good value.
+// option's default, even over an earlier good value; for -sound and -fs that
+// is off.
 TEST(CommandLine, UnusableValuesGetALineAndTheDefault)
 {
     struct BadCase {
@@ -144,9 +150,9 @@ TEST(CommandLine, UnusableValuesGetALineAndTheDefault)
         {{"-buffer", "lots"}, "-buffer \"lots\" is not a whole number: using 4", &CommandLineOptions::buffer, nullptr,
          4},
         {{"-buffer", ""}, "-buffer \"\" is not a whole number: using 4", &CommandLineOptions::buffer, nullptr, 4},
-        {{"-sound", "yes"}, "-sound \"yes\" is not a whole number: using 1", nullptr, &CommandLineOptions::sound, 1},
-        {{"-sound", "0", "-sound", "off"}, "-sound \"off\" is not a whole number: using 1", nullptr,
-         &CommandLineOptions::sound, 1},
+        {{"-sound", "yes"}, "-sound \"yes\" is not a whole number: using 0", nullptr, &CommandLineOptions::sound, 0},
+        {{"-sound", "1", "-sound", "off"}, "-sound \"off\" is not a whole number: using 0", nullptr,
+         &CommandLineOptions::sound, 0},
         {{"-fs", "on"}, "-fs \"on\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
         {{"-fs", "1.0"}, "-fs \"1.0\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
         {{"-fs", "+"}, "-fs \"+\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <errno.h>
+#include <string.h>
 #include <time.h>
 
 #include <algorithm>
@@ -228,21 +229,35 @@ TEST_F(ConfigurationFile, FailedWriteLeavesTheOldSaveUnchanged) {
     delete config;
 }
 
-TEST_F(ConfigurationFile, LinesThatAreNotLevelCodesAreSkippedWithOneLineEach) {
-    WriteFile(SavePath(), "3\nabc\n12x\n\n4\n--\n1.2.3.4\n0\n");
-    Configuration* config = Quiet();
-    testing::internal::CaptureStdout();
-    config->Load();
-    std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ((std::vector<int>{3, 4}), config->levelsDone);
-    EXPECT_FALSE(config->GetLevelComplete(0));
-    EXPECT_FALSE(config->GetLevelComplete(12));
-    for (int line : {2, 3, 4})
-        EXPECT_NE(std::string::npos, out.find("line " + std::to_string(line) + " of " + SavePath() +
-                                              " is not a level code; skipped\n"))
-            << out;
-    EXPECT_EQ(std::string::npos, out.find("line 1 ")) << out;
-    delete config;
+// However many lines are not level codes, they are named in one line: a
+// damaged save must not flood the output at every start.
+TEST_F(ConfigurationFile, LinesThatAreNotLevelCodesAreSkippedWithOneLineForAll) {
+    std::string garbage;
+    for (int i = 0; i < 5000; i++) garbage += "x\n";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<int> levels;
+        std::string line; // after "(Configuration) "
+    };
+    const Case cases[] = {
+        {"three among codes", "3\nabc\n12x\n\n4\n--\n1.2.3.4\n0\n", {3, 4},
+         "3 lines of " + SavePath() + " are not level codes (the first is line 2); skipped"},
+        {"thousands", "7\n" + garbage + "--\n", {7},
+         "5000 lines of " + SavePath() + " are not level codes (the first is line 2); skipped"},
+        {"one", "abc\n5\n--\n", {5}, "line 1 of " + SavePath() + " is not a level code; skipped"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(SavePath(), c.content);
+        Configuration* config = Quiet();
+        testing::internal::CaptureStdout();
+        config->Load();
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.levels, config->levelsDone) << c.what;
+        EXPECT_FALSE(config->GetLevelComplete(0)) << c.what;
+        EXPECT_EQ("opening config file: " + SavePath() + "\n(Configuration) " + c.line + "\n", out) << c.what;
+        delete config;
+    }
 }
 
 // Whatever already lies beside the save, a save goes through and touches
@@ -378,6 +393,9 @@ TEST_F(ConfigurationFile, AFailedSaveSaysSoOnStandardError) {
     delete config;
 }
 
+// A file larger than this is told by its size, not read into memory.
+const off_t kDescribedBytes = 1 << 16;
+
 // What a path is on disk, links followed and told, for before-and-after
 // comparisons: a file's bytes, a folder's entries, a pipe as a pipe.
 std::string Describe(const std::string& path) {
@@ -389,6 +407,8 @@ std::string Describe(const std::string& path) {
         return "link to " + target + ": " + Describe(fs::path(path).parent_path() / target);
     }
     if (S_ISFIFO(st.st_mode)) return "pipe";
+    if (S_ISREG(st.st_mode) && st.st_size > kDescribedBytes)
+        return "file of " + std::to_string((long long)st.st_size) + " bytes";
     if (S_ISDIR(st.st_mode)) {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename().string());
@@ -423,6 +443,18 @@ ssize_t FailingRead(int, void*, size_t) {
     return -1;
 }
 
+// A save that goes on growing while it is read: level code lines, two
+// megabytes of them in all, whatever the file itself holds.
+const size_t kGrownBytes = 2 << 20;
+size_t gStreamed = 0;
+
+ssize_t GrowingRead(int, void* buffer, size_t size) {
+    size_t n = std::min(size & ~(size_t)1, kGrownBytes - gStreamed);
+    for (size_t i = 0; i < n; i += 2) memcpy((char*)buffer + i, "1\n", 2);
+    gStreamed += n;
+    return (ssize_t)n;
+}
+
 // A save that is there but cannot be read must cost nothing: the game says
 // so in one line, starts with no progress, and leaves the save as it was.
 // The kinds here fail for root too (the tests may run as root), the read
@@ -431,24 +463,34 @@ TEST_F(ConfigurationFile, ASaveThatCannotBeReadIsNeverWrittenOver) {
     struct Case {
         const char* what;
         void (*make)(const std::string& save, const std::string& folder);
-        bool failReads;
+        ssize_t (*readBytes)(int fd, void* buffer, size_t size); // null: the file's own bytes
         std::string reason;
     };
     const Case cases[] = {
         {"a folder", [](const std::string& save, const std::string&) {
              fs::create_directory(save);
              WriteFile(save + "/inside", "kept\n");
-         }, false, "not a regular file"},
-        {"a named pipe", [](const std::string& save, const std::string&) { mkfifo(save.c_str(), 0600); }, false,
+         }, nullptr, "not a regular file"},
+        {"a named pipe", [](const std::string& save, const std::string&) { mkfifo(save.c_str(), 0600); }, nullptr,
          "not a regular file"},
         {"a link to a named pipe", [](const std::string& save, const std::string& folder) {
              mkfifo((folder + "/pipe").c_str(), 0600);
              fs::create_symlink("pipe", save);
-         }, false, "not a regular file"},
+         }, nullptr, "not a regular file"},
         {"a link in a loop", [](const std::string& save, const std::string&) { fs::create_symlink(".TSDLSave", save); },
-         false, strerror(ELOOP)},
+         nullptr, strerror(ELOOP)},
         {"a file whose read fails", [](const std::string& save, const std::string&) { WriteFile(save, "4\n--\n10.0.0.9\n0\n"); },
-         true, strerror(EIO)},
+         FailingRead, strerror(EIO)},
+        // Sparse, so it costs no disk; a read of it would fail, so it must not
+        // be read at all.
+        {"two gigabytes of zeros", [](const std::string& save, const std::string&) {
+             WriteFile(save, "");
+             fs::resize_file(save, (uintmax_t)2 << 30);
+         }, FailingRead, "2147483648 bytes, far more than any save holds"},
+        {"a file that grows while it is read", [](const std::string& save, const std::string&) {
+             WriteFile(save, "4\n--\n10.0.0.9\n0\n");
+             gStreamed = 0;
+         }, GrowingRead, "more than 1048576 bytes, far more than any save holds"},
     };
     gUncapturedStderr = dup(2);
     for (const Case& c : cases) {
@@ -460,7 +502,7 @@ TEST_F(ConfigurationFile, ASaveThatCannotBeReadIsNeverWrittenOver) {
         std::string entries = Describe(folder.path);
 
         Configuration* config = Quiet();
-        if (c.failReads) config->readBytes = FailingRead;
+        if (c.readBytes) config->readBytes = c.readBytes;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         void (*oldAlarm)(int) = signal(SIGALRM, LoadBlocked);
@@ -556,9 +598,10 @@ void SetAge(const std::string& path, int seconds) {
 
 // A save killed between writing its temporary file and renaming it leaves
 // that file behind; the next save that goes through removes such leftovers,
-// and nothing else: not other names, not folders or links, not another
-// user's files, and not a temporary file so young that another copy of the
-// game may be about to rename it.
+// and nothing else: not other names (a player's own copies of the save
+// among them), not folders or links, not another user's files, and not a
+// temporary file so young that another copy of the game may be about to
+// rename it.
 TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
     const int old = 3600;  // seconds
     const int young = 0;
@@ -571,20 +614,24 @@ TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
         bool removed;
     };
     std::vector<Case> cases = {
-        {".TSDLSave.ab12CD", FILE_, old, false, true},
-        {".TSDLSave.Zz9yX0", FILE_, old, false, true},
-        {".TSDLSave.young1", FILE_, young, false, false},
-        {".TSDLSave.abc12", FILE_, old, false, false},
-        {".TSDLSave.abc1234", FILE_, old, false, false},
-        {".TSDLSave.ab-12C", FILE_, old, false, false},
-        {".TSDLSaveXabc123", FILE_, old, false, false},
-        {".TSDLSave.ab12CD.bak", FILE_, old, false, false},
-        {"other.ab12CD", FILE_, old, false, false},
-        {".TSDLSave.dir123", FOLDER, old, false, false},
-        {".TSDLSave.lnk123", LINK, old, false, false},
+        {".TSDLSave.saving-ab12CD", FILE_, old, false, true},
+        {".TSDLSave.saving-Zz9yX0", FILE_, old, false, true},
+        {".TSDLSave.saving-young1", FILE_, young, false, false},
+        {".TSDLSave.saving-abc12", FILE_, old, false, false},
+        {".TSDLSave.saving-abc1234", FILE_, old, false, false},
+        {".TSDLSave.saving-ab-12C", FILE_, old, false, false},
+        {".TSDLSave.saving-ab12CD.bak", FILE_, old, false, false},
+        {".TSDLSaveXsaving-abc123", FILE_, old, false, false},
+        {"other.saving-ab12CD", FILE_, old, false, false},
+        {".TSDLSave.saving-dir123", FOLDER, old, false, false},
+        {".TSDLSave.saving-lnk123", LINK, old, false, false},
+        // The player's own copies, whatever their names look like.
+        {".TSDLSave.backup", FILE_, old, false, false},
+        {".TSDLSave.Ab12Cd", FILE_, old, false, false},
+        {".TSDLSave.old", FILE_, old, false, false},
     };
     // Only root can give a file to another user.
-    if (geteuid() == 0) cases.push_back({".TSDLSave.theirs", FILE_, old, true, false});
+    if (geteuid() == 0) cases.push_back({".TSDLSave.saving-theirs", FILE_, old, true, false});
     WriteFile(dir / "linked", "a file a link points to\n");
     SetAge(dir / "linked", old);
     for (const Case& c : cases) {
@@ -613,8 +660,8 @@ TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
     EXPECT_TRUE(fs::exists(dir / "linked"));
 
     // A save that fails removes nothing.
-    WriteFile(dir / ".TSDLSave.QQ77qq", "left\n");
-    SetAge(dir / ".TSDLSave.QQ77qq", old);
+    WriteFile(dir / ".TSDLSave.saving-QQ77qq", "left\n");
+    SetAge(dir / ".TSDLSave.saving-QQ77qq", old);
     fs::remove(SavePath());
     fs::create_directory(SavePath());
     testing::internal::CaptureStdout();
@@ -622,7 +669,48 @@ TEST_F(ConfigurationFile, ASaveRemovesTheLeftoversOfInterruptedSaves) {
     config->Save();
     testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(fs::exists(dir / ".TSDLSave.QQ77qq"));
+    EXPECT_TRUE(fs::exists(dir / ".TSDLSave.saving-QQ77qq"));
+    delete config;
+}
+
+// A save really killed part-way, as a full disk's signal kills it: the file it
+// leaves carries the temporary marker, so the next save, once the file is
+// old, takes it away.
+TEST_F(ConfigurationFile, TheFileOfAKilledSaveIsTakenAwayByALaterSave) {
+    const int old = 3600; // seconds
+    fflush(stdout);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        freopen("/dev/null", "w", stdout);
+        struct rlimit none = {0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+        signal(SIGXFSZ, SIG_DFL);
+        Configuration config;
+        for (int code = 0; code < 2000; code++) config.levelsDone.push_back(code);
+        // Past this many bytes the write raises SIGXFSZ, which ends the save.
+        struct rlimit small = {64, 64};
+        setrlimit(RLIMIT_FSIZE, &small);
+        config.Save();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was meant to be killed";
+    std::vector<std::string> left = FolderEntries();
+    ASSERT_EQ(1u, left.size());
+    const std::string marked = std::string(kSaveName) + ".saving-";
+    EXPECT_EQ(0u, left[0].find(marked)) << left[0];
+    EXPECT_EQ(marked.size() + 6, left[0].size()) << left[0];
+    SetAge(dir / left[0], old);
+
+    Configuration* config = Quiet();
+    testing::internal::CaptureStdout();
+    config->SetLevelComplete(4);
+    config->Save();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ((std::vector<std::string>{kSaveName}), FolderEntries()) << out;
+    EXPECT_EQ("4\n--\n000.000.000.000\n0\n", ReadFile(SavePath()));
     delete config;
 }
 
