@@ -395,11 +395,13 @@ void Level::LoadLevel(std::string* path)
     unsigned int archiveLength = 0;
     bool ok = ReadLevelFile(levelPath) && ReadArchive(levelPath, &archive, &archiveLength);
     if (ok) {
-        std::string fault;
-        if (!CheckTerrainData(record, recordLength, archive, archiveLength, &fault)) {
+        std::string fault, note;
+        if (!CheckTerrainData(record, recordLength, archive, archiveLength, &fault, &note)) {
             printf("failed to load level %s: %s\n", Printable(levelPath).c_str(),
                    fault.c_str());
             ok = false;
+        } else if (!note.empty()) {
+            printf("(Level) level %s: %s\n", Printable(levelPath).c_str(), note.c_str());
         }
     }
     if (ok) {
