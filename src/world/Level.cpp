@@ -1159,6 +1159,11 @@ void Level::DSX_GreedyGatherObjectCategory(
         if (fseek(file, 0, SEEK_END) == 0)
             length = ftell(file);
         if (length <= 0) {
+            // An empty file ends the list as a missing one does, but it is
+            // named: the pictures numbered after it are not read.
+            if (length == 0)
+                printf("(Level) picture %s is empty: no %s picture after it is read\n", path,
+                       category);
             fclose(file);
             break;
         }
