@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "frame 0 at offset 112 starts inside the header and offset table of 4 "
                       "frames (128 bytes)"},
+        PictureDamage{"the second frame alone inside the offset table",
+                      [](std::vector<unsigned char>* b) { WriterPutU32(*b, TGO_FRAME_OFFSETS + 4, 110); },
+                      "frame 1 at offset 110 starts inside the header and offset table of 2 "
+                      "frames (120 bytes)"},
         PictureDamage{"absurd frame count",
                       [](std::vector<unsigned char>* b) { WriterPutU32(*b, TGO_FRAME_COUNT, 0xFFFFFFFFu); },
                       "4294967295 frames, above 4096"}));
