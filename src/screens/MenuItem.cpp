@@ -107,8 +107,12 @@ MenuItem::MenuItem(MenuItem* previousScreen) { InitFields(previousScreen); }
 Mix_Music* MenuItem::LoadTune(const char* path) {
     std::vector<unsigned char> bytes;
     std::string fault;
-    if (ReadFileBytes(path, &bytes) && !bytes.empty() && !Mp3StreamWhole(&bytes[0], bytes.size(), &fault))
-        printf("(MenuItem) %s: %s\n", path, fault.c_str());
+    if (ReadFileBytes(path, &bytes)) {
+        // The mixer takes an empty file without a word.
+        if (bytes.empty()) fault = "empty file";
+        else Mp3StreamWhole(&bytes[0], bytes.size(), &fault);
+    }
+    if (!fault.empty()) printf("(MenuItem) %s: %s\n", path, fault.c_str());
     Mix_Music* tune = Mix_LoadMUS(path);
     if (!tune) printf("(MenuItem) cannot load the menu tune %s: %s\n", path, Mix_GetError());
     return tune;

@@ -395,11 +395,13 @@ void Level::LoadLevel(std::string* path)
     unsigned int archiveLength = 0;
     bool ok = ReadLevelFile(levelPath) && ReadArchive(levelPath, &archive, &archiveLength);
     if (ok) {
-        std::string fault;
-        if (!CheckTerrainData(record, recordLength, archive, archiveLength, &fault)) {
+        std::string fault, note;
+        if (!CheckTerrainData(record, recordLength, archive, archiveLength, &fault, &note)) {
             printf("failed to load level %s: %s\n", Printable(levelPath).c_str(),
                    fault.c_str());
             ok = false;
+        } else if (!note.empty()) {
+            printf("(Level) level %s: %s\n", Printable(levelPath).c_str(), note.c_str());
         }
     }
     if (ok) {
@@ -1157,6 +1159,11 @@ void Level::DSX_GreedyGatherObjectCategory(
         if (fseek(file, 0, SEEK_END) == 0)
             length = ftell(file);
         if (length <= 0) {
+            // An empty file ends the list as a missing one does, but it is
+            // named: the pictures numbered after it are not read.
+            if (length == 0)
+                printf("(Level) picture %s is empty: no %s picture after it is read\n", path,
+                       category);
             fclose(file);
             break;
         }

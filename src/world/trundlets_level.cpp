@@ -264,8 +264,9 @@ static unsigned int ObjectSize(unsigned int type)
 }
 
 bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
-                         unsigned int objectsStart, std::string* fault)
+                         unsigned int objectsStart, std::string* fault, std::string* note)
 {
+    note->clear();
     unsigned int count = LevelReadU32(record, REC_OBJECT_COUNT);
     u64 position = objectsStart;
     for (unsigned int i = 0; i < count; i++) {
@@ -276,11 +277,13 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
         }
         unsigned int type = LevelReadU32(record, (unsigned int)position);
         unsigned int size = ObjectSize(type);
-        // The format knows three types, and the size of an object of any
-        // other cannot be told: the rest of the file would be lost.
+        // The size of an object of any other type cannot be told, so the
+        // painter stops there and nothing after it is read.
         if (size == 0) {
-            *fault = Describe("terrain object %llu of %llu has type %llu, not 0, 1 or 2", i, count, type);
-            return false;
+            if (note->empty())
+                *note = Describe("terrain object %llu of %llu has type %llu, not 0, 1 or 2: it and "
+                                 "the objects after it paint nothing", i, count, type);
+            return true;
         }
         if (position + size > recordLength) {
             char line[256];
@@ -289,39 +292,36 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
             *fault = line;
             return false;
         }
-        if (type != TYPE_RECTANGLE) {
+        if (type != TYPE_RECTANGLE && note->empty()) {
             unsigned int texture = LevelReadU32(record, (unsigned int)position + OBJ_TEXTURE);
             unsigned int embedded = LevelReadU32(record, type == TYPE_TEXTURE16 ? REC_EMBEDDED16_COUNT
                                                                                 : REC_EMBEDDED256_COUNT);
             if ((texture & GRAPHIC_CUSTOM_BIT) && (texture & GRAPHIC_INDEX_BITS) >= embedded) {
                 char line[256];
                 snprintf(line, sizeof line, "terrain object %u of %u names embedded texture %u, "
-                         "past the %u the file holds", i, count, texture & GRAPHIC_INDEX_BITS,
-                         embedded);
-                *fault = line;
-                return false;
+                         "past the %u the file holds: it paints nothing", i, count,
+                         texture & GRAPHIC_INDEX_BITS, embedded);
+                *note = line;
             }
         }
         position += size;
     }
     // The objects are the last part of the file, with no gaps: bytes after
     // them mean a count or a record length that is wrong.
-    if (position != recordLength) {
-        *fault = Describe("the terrain objects end at byte %llu, the file at %llu", position,
-                          recordLength);
-        return false;
-    }
+    if (position != recordLength && note->empty())
+        *note = Describe("the terrain objects end at byte %llu, the file at %llu: the bytes after "
+                         "them are not read", position, recordLength);
     return true;
 }
 
 bool CheckTerrainData(const unsigned char* record, unsigned int recordLength,
                       const unsigned char* archive, unsigned int archiveLength,
-                      std::string* fault)
+                      std::string* fault, std::string* note)
 {
     TextureLists lists;
     if (!BuildTextureLists(record, recordLength, archive, archiveLength, &lists, fault))
         return false;
-    return CheckTerrainObjects(record, recordLength, lists.objectsStart, fault);
+    return CheckTerrainObjects(record, recordLength, lists.objectsStart, fault, note);
 }
 
 int RangeWrap(int a, unsigned int n)

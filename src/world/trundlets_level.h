@@ -141,16 +141,20 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
                        const unsigned char* archive, unsigned int archiveLength,
                        TextureLists* lists, std::string* fault);
 
-// Walks the terrain objects as RenderLevel will and makes sure each is of a
-// known type, lies inside the record and names an embedded texture the file
-// holds, and that the last one ends where the record does.
+// Walks the terrain objects as RenderLevel will and makes sure none that it
+// would paint reaches past the end of the record. What the painter passes
+// over without a word (an object of no known type, which ends the walk, one
+// that names an embedded texture the file does not hold, bytes after the last
+// object) still loads: the first of these is described in *note, left empty
+// when there is none.
 bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
-                         unsigned int objectsStart, std::string* fault);
+                         unsigned int objectsStart, std::string* fault, std::string* note);
 
-// Both checks above: true when RenderLevel will paint every object it walks.
+// Both checks above: true when everything RenderLevel will read lies inside
+// the data, with *note as above.
 bool CheckTerrainData(const unsigned char* record, unsigned int recordLength,
                       const unsigned char* archive, unsigned int archiveLength,
-                      std::string* fault);
+                      std::string* fault, std::string* note);
 
 // Clears the terrain map and paints every terrain object in file order. Data
 // that fails the checks above paints nothing past the first fault.

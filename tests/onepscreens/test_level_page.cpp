@@ -20,6 +20,7 @@
 #include "screens/OnePlayerGameScreen.h"
 #include "screens/OnePlayerLevelSelect.h"
 #include "screens/TitleScreenMenu.h"
+#include "world/GraphicsUtility.h"
 #include "world/Level.h"
 #include "world/Random.h"
 
@@ -494,5 +495,106 @@ TEST_F(LevelPageTest, ALevelThatDoesNotLoadIsNeitherStartedNorWonNorSaved) {
         EXPECT_FALSE(std::filesystem::exists(savePath)) << "nothing is written";
     }
 }
+
+} // namespace
+
+namespace {
+
+// Terrain objects the painter passes over without painting, through the whole
+// road: the level file, its load by the page, the page itself and the game it
+// starts. The fixture is the floor and nine pillars, ten objects in all.
+const int PILLARS = 9;
+const int PILLAR_TOP = 100;          // level y; the pillars stand on the floor
+int PillarX(int i) { return 300 + 120 * i; } // pillar i is terrain object i + 1
+
+struct PassedOverCase {
+    const char* what;
+    void (*change)(LevelWriter* level);
+    unsigned int extraBytes;  // written after the last object
+    const char* line;         // what the load says of the level after its path
+    const char* pillars;      // per pillar: x painted, . left out
+};
+
+LevelWriter PillarLevel() {
+    LevelWriter level = FloorLevel("Pillars", 10, 5, 50, 5, false);
+    for (int i = 0; i < PILLARS; i++)
+        level.objects.push_back(LevelWriterObject::Rectangle(PillarX(i), PILLAR_TOP, PillarX(i) + 9, FLOOR_Y - 1, 1));
+    return level;
+}
+
+bool Solid(SDL_Surface* terrain, int levelX, int levelY) {
+    return GraphicsUtility::Instance()->getpixel(terrain, 2 * levelX, 2 * (levelY - 8)) != 0;
+}
+
+class PassedOverTest : public LevelPageTest, public testing::WithParamInterface<PassedOverCase> {};
+
+TEST_P(PassedOverTest, TheLevelPlaysWithTheTerrainPaintedAndOneLineSaysWhatIsLeftOut) {
+    const PassedOverCase& c = GetParam();
+    LevelWriter level = PillarLevel();
+    c.change(&level);
+    std::vector<unsigned char> bytes = level.Build();
+    bytes.resize(bytes.size() + c.extraBytes, 0);
+    WriterPutU32(bytes, LVL_SIZE, (unsigned int)bytes.size());
+    std::string path = PrivateFolder() + "/passed-over.lvl";
+    ASSERT_TRUE(WriterWriteFile(path, bytes));
+    delete loader;
+    loader = FixtureCatalogue({path}, 0, "Pillar pack");
+    MenuItem::levelLoader = loader;
+    Build();
+
+    testing::internal::CaptureStdout();
+    title->SetCurrentScreen(page); // the page loads the level at once
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, out.find("(Level) level " + path + ": " + c.line + "\n")) << out;
+    size_t first = out.find("(Level) level ");
+    EXPECT_EQ(std::string::npos, out.find("(Level) level ", first + 1)) << "one line: " << out;
+    EXPECT_EQ(std::string::npos, out.find("failed to load level")) << out;
+    EXPECT_TRUE(MenuItem::game->levelLoaded);
+    EXPECT_TRUE(page->Playable());
+
+    SDL_Surface* terrain = MenuItem::game->currentLevel->GetBackground();
+    EXPECT_TRUE(Solid(terrain, 0, FLOOR_Y)) << "the floor, object 0";
+    EXPECT_TRUE(Solid(terrain, 1599, 167));
+    for (int i = 0; i < PILLARS; i++) {
+        bool painted = c.pillars[i] == 'x';
+        EXPECT_EQ(painted, Solid(terrain, PillarX(i), PILLAR_TOP)) << "pillar " << i;
+        EXPECT_EQ(painted, Solid(terrain, PillarX(i) + 9, FLOOR_Y - 1)) << "pillar " << i;
+    }
+    EXPECT_FALSE(Solid(terrain, PillarX(0) + 10, PILLAR_TOP));
+
+    // On to the game, which releases its trundlets onto that floor.
+    MenuItem* current = title;
+    ASSERT_TRUE(RunUntilIdleOn(&current, page, display));
+    page->SetKey(KEY_RETURN);
+    ASSERT_TRUE(RunUntilIdleOn(&current, page->gameScreen, display));
+    const int FRAME_LIMIT = 3000;
+    for (int i = 0; i < FRAME_LIMIT && MenuItem::game->player1Released == 0; i++)
+        current = RunFrame(current, display, 0, 0, 0);
+    EXPECT_EQ(page->gameScreen, current);
+    EXPECT_GT(MenuItem::game->player1Released, 0) << "the game runs";
+}
+
+// The fixture holds the fixed part and ten rectangles: 16292 + 10 x 28 bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PassedOverTest,
+    testing::Values(
+        PassedOverCase{"an unknown type as the third of ten objects",
+                       [](LevelWriter* l) { l->objects[2].type = 5; }, 0,
+                       "terrain object 2 of 10 has type 5, not 0, 1 or 2: it and the objects after it paint nothing",
+                       "x........"},
+        PassedOverCase{"an embedded texture index past its list",
+                       [](LevelWriter* l) {
+                           l->embedded16.push_back(WriterTexture(4, 4, 1));
+                           LevelWriterObject& o = l->objects[2];
+                           o = LevelWriterObject::Textured(true, LevelWriterEmbedded(1), o.x1, o.y1, o.x2, o.y2);
+                       },
+                       0,
+                       "terrain object 2 of 10 names embedded texture 1, past the 1 the file holds: it paints "
+                       "nothing",
+                       "x.xxxxxxx"},
+        PassedOverCase{"bytes after the last object", [](LevelWriter*) {}, 4,
+                       "the terrain objects end at byte 16572, the file at 16576: the bytes after them are not "
+                       "read",
+                       "xxxxxxxxx"}));
 
 } // namespace

@@ -109,8 +109,9 @@ void WriteWhole(const std::string& path, const std::vector<unsigned char>& b, si
 
 // The menu tune cut to a tenth, as the game's own tools make it (no tag, no
 // Xing header): its last frame ends past the end of the file, so the load
-// says so in one line and the part that is there still plays. Garbage,
-// which the mixer takes as well, is named for not starting as an MP3.
+// says so in one line and the part that is there still plays. Garbage and
+// an empty file, which the mixer takes as well, are named for not starting as
+// an MP3 and for being empty.
 TEST(TitleMusic, ADamagedMenuTuneIsNamedInOneLine) {
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     int rate = 0, channels = 0;
@@ -158,5 +159,12 @@ TEST(TitleMusic, ADamagedMenuTuneIsNamedInOneLine) {
     if (none) Mix_FreeMusic(none);
     EXPECT_EQ(1, (int)std::count(out.begin(), out.end(), '\n')) << out;
     EXPECT_EQ(0u, out.find("(MenuItem) " + cut + ": no ID3 tag or MPEG audio frame at its start")) << out;
+
+    WriteWhole(cut, garbage, 0);
+    testing::internal::CaptureStdout();
+    Mix_Music* empty = MenuItem::LoadTune(cut.c_str());
+    out = testing::internal::GetCapturedStdout();
+    if (empty) Mix_FreeMusic(empty);
+    EXPECT_EQ("(MenuItem) " + cut + ": empty file\n", out);
     remove(cut.c_str());
 }

@@ -46,14 +46,13 @@ std::vector<unsigned char> WithInfo(const char* tag, size_t count)
     return b;
 }
 
-std::vector<unsigned char> WithId3(size_t tagBody, size_t frames)
+std::vector<unsigned char> WithId3(size_t tagBody, const std::vector<unsigned char>& frames)
 {
     std::vector<unsigned char> b(10 + tagBody, 0);
     memcpy(&b[0], "ID3", 3);
     b[3] = 4;
     for (int i = 0; i < 4; ++i) b[6 + i] = (unsigned char)((tagBody >> (7 * (3 - i))) & 0x7F);
-    std::vector<unsigned char> f = Frames(frames);
-    b.insert(b.end(), f.begin(), f.end());
+    b.insert(b.end(), frames.begin(), frames.end());
     return b;
 }
 
@@ -91,12 +90,16 @@ TEST(Mp3Stream, ACutShowsWhereTheFileSaysSo)
          "Xing/Info header says 40032 bytes, file has 4170"},
         {"VBRI header, cut on a frame boundary", WithInfo("VBRI", FRAMES), 10 * FRAME_BYTES,
          "VBRI header says 40032 bytes, file has 4170"},
-        {"ID3 tag and frames, whole", WithId3(300, 4), 310 + 4 * FRAME_BYTES, ""},
-        {"ID3 tag cut", WithId3(300, 4), 200, "ID3 tag says 310 bytes, file has 200"},
+        {"ID3 tag and frames, whole", WithId3(300, Frames(4)), 310 + 4 * FRAME_BYTES, ""},
+        {"ID3 tag cut", WithId3(300, Frames(4)), 200, "ID3 tag says 310 bytes, file has 200"},
+        // The count is of the bytes from the first frame on, which the tag's
+        // 1010 bytes would more than make up for.
+        {"ID3 tag and an Info header, cut a frame short", WithId3(1000, WithInfo("Info", FRAMES)),
+         1010 + whole - FRAME_BYTES, "Xing/Info header says 40032 bytes, file has 39615"},
         {"not MPEG audio at all", std::vector<unsigned char>(5000, 0x41), 5000,
          "no ID3 tag or MPEG audio frame at its start"},
         {"shorter than a frame header", Frames(1), 3, "no ID3 tag or MPEG audio frame at its start"},
-        {"an ID3 tag and nothing after it", WithId3(300, 4), 310, "no MPEG audio frame after its ID3 tag"},
+        {"an ID3 tag and nothing after it", WithId3(300, Frames(4)), 310, "no MPEG audio frame after its ID3 tag"},
         {"a tag after the last frame", WithTrailer(Frames(FRAMES), "TAG"), whole + 128, ""},
     };
     for (const Mp3Case& c : cases) {

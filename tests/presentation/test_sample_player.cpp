@@ -149,6 +149,13 @@ const size_t WAV_DATA_ID = 36;
 const size_t WAV_DATA_SIZE = 40;
 const size_t WAV_HEADER = 44;
 
+// Drops the last bytes and makes the RIFF size say so.
+void CutKeepingRiffSize(std::vector<unsigned char>* b, size_t bytes)
+{
+    b->resize(b->size() - bytes);
+    PutU32(b, WAV_RIFF_SIZE, (Uint32)b->size() - 8);
+}
+
 struct WavDamage {
     const char* what;
     void (*damage)(std::vector<unsigned char>* bytes);
@@ -161,6 +168,14 @@ const WavDamage WAV_DAMAGES[] = {
      "data chunk says 4410 bytes, file has 0"},
     {"cut inside its data", [](std::vector<unsigned char>* b) { b->resize(WAV_HEADER + 1000); },
      "data chunk says 4410 bytes, file has 1000"},
+    // Cuts no longer than a chunk header, with a RIFF size that fits them:
+    // only the data chunk's own count shows them.
+    {"a byte short, its RIFF size fitting",
+     [](std::vector<unsigned char>* b) { CutKeepingRiffSize(b, 1); },
+     "data chunk says 4410 bytes, file has 4409"},
+    {"eight bytes short, its RIFF size fitting",
+     [](std::vector<unsigned char>* b) { CutKeepingRiffSize(b, 8); },
+     "data chunk says 4410 bytes, file has 4402"},
     {"no samples at all",
      [](std::vector<unsigned char>* b) {
          b->resize(WAV_HEADER);

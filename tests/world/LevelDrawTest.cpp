@@ -21,13 +21,20 @@ TEST(LevelPictures, AGapInTheNumberingHidesLaterFiles)
     WriterWriteFile(TgoWriter::Path(CUSTOM_OBJECTS_DIR, "trap", 0), exit.Build());
     WriterWriteFile(TgoWriter::Path(CUSTOM_OBJECTS_DIR, "trap", 1), std::vector<unsigned char>());
     WriterWriteFile(TgoWriter::Path(CUSTOM_OBJECTS_DIR, "trap", 2), exit.Build());
+    WriterWriteFile(TgoWriter::Path(STANDARD_OBJECTS_DIR, "entrance", 0), std::vector<unsigned char>());
+    exit.WriteFile(TgoWriter::Path(STANDARD_OBJECTS_DIR, "entrance", 1));
     Level* level = NULL;
     std::string out = CaptureOutput([&] { level = new Level(320, 200); });
     EXPECT_EQ(2, level->exitFiles);
     EXPECT_EQ(2u, level->exitHeaders.size());
     EXPECT_EQ(1, level->customTrapFiles) << "an empty file ends the list";
     EXPECT_EQ(0, level->entranceFiles);
-    EXPECT_EQ("", out) << "nothing to say about missing or empty files";
+    // A missing file is the list's end; an empty one is named, once.
+    EXPECT_EQ("(Level) picture data/standard_graphical_objects/entrance_0.tgo is empty: no entrance "
+              "picture after it is read\n"
+              "(Level) picture data/custom_graphical_objects/trap_1.tgo is empty: no trap picture "
+              "after it is read\n",
+              out);
     delete level;
 }
 
@@ -132,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "frame 0 at offset 112 starts inside the header and offset table of 4 "
                       "frames (128 bytes)"},
+        PictureDamage{"the second frame alone inside the offset table",
+                      [](std::vector<unsigned char>* b) { WriterPutU32(*b, TGO_FRAME_OFFSETS + 4, 110); },
+                      "frame 1 at offset 110 starts inside the header and offset table of 2 "
+                      "frames (120 bytes)"},
         PictureDamage{"absurd frame count",
                       [](std::vector<unsigned char>* b) { WriterPutU32(*b, TGO_FRAME_COUNT, 0xFFFFFFFFu); },
                       "4294967295 frames, above 4096"}));

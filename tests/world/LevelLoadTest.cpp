@@ -662,9 +662,10 @@ std::vector<std::pair<unsigned int, unsigned int>> StructuralBytes(const std::ve
 } // namespace
 
 // Forty bits flipped at random (fixed seed) in a full level, many times over:
-// a flip that lands in a field whose value the format rules out is refused
-// with a line; only flips in fields where other values are as good (colours,
-// positions, texts, reserved bytes, a lower count) may pass without one.
+// a flip that lands in a field whose value the format rules out gets a line,
+// refusing the level or naming what its terrain passes over; only flips in
+// fields where other values are as good (colours, positions, texts, reserved
+// bytes, a lower count of a list) may pass without one.
 TEST(LevelBitFlips, FlipsInTheFileLayoutAreNeverTakenSilently)
 {
     LevelWorld world;
@@ -686,7 +687,8 @@ TEST(LevelBitFlips, FlipsInTheFileLayoutAreNeverTakenSilently)
         }
         std::string out = world.LoadBytes(bytes);
         bool said = out.find("failed to load level") != std::string::npos ||
-                    out.find("Failed to load level") != std::string::npos;
+                    out.find("Failed to load level") != std::string::npos ||
+                    out.find("(Level) level ") != std::string::npos;
         if (said) continue;
         silent++;
         for (unsigned int at : flipped)

@@ -297,7 +297,7 @@ TEST(TerrainHelpers, PreviewAreaSamplesTheMap)
 struct DamageCase {
     const char* what;
     void (*damage)(std::vector<unsigned char>* level, std::vector<unsigned char>* archive);
-    const char* fault; // part of the expected line
+    const char* fault; // part of the expected line; all of it for a note
 };
 
 static void SetSize(std::vector<unsigned char>* b) { WriterPutU32(*b, 0, (unsigned int)b->size()); }
@@ -314,18 +314,28 @@ static LevelWriter DamageBase()
     return level;
 }
 
+// The damage base and the rock archive, which pass the check without a word,
+// damaged as the case says and checked again.
+static bool CheckDamaged(const DamageCase& c, std::vector<unsigned char>* level,
+                         std::vector<unsigned char>* archive, std::string* fault, std::string* note)
+{
+    *level = DamageBase().Build();
+    *archive = RockArchive().Build();
+    EXPECT_TRUE(CheckTerrainData(&(*level)[0], (unsigned int)level->size(), &(*archive)[0],
+                                 (unsigned int)archive->size(), fault, note)) << *fault;
+    EXPECT_EQ("", *note);
+    c.damage(level, archive);
+    fault->clear();
+    return CheckTerrainData(&(*level)[0], (unsigned int)level->size(), &(*archive)[0],
+                            (unsigned int)archive->size(), fault, note);
+}
+
 TEST_P(TerrainDataChecks, AreRefusedWithTheirFault)
 {
     const DamageCase& c = GetParam();
-    std::vector<unsigned char> level = DamageBase().Build();
-    std::vector<unsigned char> archive = RockArchive().Build();
-    std::string fault;
-    ASSERT_TRUE(CheckTerrainData(&level[0], (unsigned int)level.size(), &archive[0],
-                                 (unsigned int)archive.size(), &fault)) << fault;
-    c.damage(&level, &archive);
-    fault.clear();
-    EXPECT_FALSE(CheckTerrainData(&level[0], (unsigned int)level.size(), &archive[0],
-                                  (unsigned int)archive.size(), &fault)) << c.what;
+    std::vector<unsigned char> level, archive;
+    std::string fault, note;
+    EXPECT_FALSE(CheckDamaged(c, &level, &archive, &fault, &note)) << c.what;
     EXPECT_NE(std::string::npos, fault.find(c.fault)) << c.what << ": " << fault;
     // The painter stays inside the data even when asked to paint it anyway.
     TerrainMap map;
@@ -392,32 +402,53 @@ INSTANTIATE_TEST_SUITE_P(
                        l->resize(l->size() - 1);
                        SetSize(l);
                    },
-                   "terrain object 1 of 2 (type 0) reaches past the end of the file"},
+                   "terrain object 1 of 2 (type 0) reaches past the end of the file"}));
+
+// What the painter passes over without painting is no reason to refuse the
+// level: the check lets it through and describes it.
+class TerrainDataNotes : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(TerrainDataNotes, PassWithTheirNote)
+{
+    const DamageCase& c = GetParam();
+    std::vector<unsigned char> level, archive;
+    std::string fault, note;
+    EXPECT_TRUE(CheckDamaged(c, &level, &archive, &fault, &note)) << c.what << ": " << fault;
+    EXPECT_EQ(c.fault, note) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerrainDataNotes,
+    testing::Values(
         DamageCase{"a terrain object of no known type",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, 16356, 9);
                    },
-                   "terrain object 1 of 2 has type 9, not 0, 1 or 2"},
+                   "terrain object 1 of 2 has type 9, not 0, 1 or 2: it and the objects after it "
+                   "paint nothing"},
         DamageCase{"fewer terrain objects than the file holds",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, LVL_OBJECT_COUNT, 1);
                    },
-                   "the terrain objects end at byte 16356, the file at 16416"},
+                   "the terrain objects end at byte 16356, the file at 16416: the bytes after them "
+                   "are not read"},
         DamageCase{"bytes after the last terrain object",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        l->resize(l->size() + 4);
                        SetSize(l);
                    },
-                   "the terrain objects end at byte 16416, the file at 16420"},
+                   "the terrain objects end at byte 16416, the file at 16420: the bytes after them "
+                   "are not read"},
         DamageCase{"an embedded texture the file does not hold",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, 16356 + 40, LevelWriterEmbedded(1));
                    },
-                   "terrain object 1 of 2 names embedded texture 1, past the 1 the file holds"}));
+                   "terrain object 1 of 2 names embedded texture 1, past the 1 the file holds: it "
+                   "paints nothing"}));
 
 // An unknown type ends the check at that object, whatever the count says: the
 // bytes after it are never read.
-TEST(TerrainDataChecks, UnknownTypeWithAHugeCountIsRefusedAtItsType)
+TEST(TerrainDataChecks, UnknownTypeWithAHugeCountIsFine)
 {
     LevelWriter level = DamageBase();
     LevelWriterObject stop = LevelWriterObject::Rectangle(0, 0, 0, 0, 1);
@@ -425,9 +456,10 @@ TEST(TerrainDataChecks, UnknownTypeWithAHugeCountIsRefusedAtItsType)
     level.objects.push_back(stop);
     std::vector<unsigned char> bytes = level.Build();
     WriterPutU32(bytes, LVL_OBJECT_COUNT, 0xFFFFFFFFu);
-    std::string fault;
-    EXPECT_FALSE(CheckTerrainData(&bytes[0], (unsigned int)bytes.size(), NULL, 0, &fault));
-    EXPECT_EQ("terrain object 2 of 4294967295 has type 77, not 0, 1 or 2", fault);
+    std::string fault, note;
+    EXPECT_TRUE(CheckTerrainData(&bytes[0], (unsigned int)bytes.size(), NULL, 0, &fault, &note)) << fault;
+    EXPECT_EQ("terrain object 2 of 4294967295 has type 77, not 0, 1 or 2: it and the objects after "
+              "it paint nothing", note);
 }
 
 struct RecordCase {
