@@ -191,8 +191,8 @@ bool (*DataBuffer::stopWaiting)() = NULL;
 DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
       clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), guestSocket(-1),
-      connecting(false), requestArrived(false), handshakeRefused(false), retrying(false), netStarted(false), peerSet(NULL), acceptedAtMs(0),
-      connectStartedMs(0)
+      connecting(false), requestArrived(false), handshakeRefused(false), retrying(false), netStarted(false),
+      peerSet(NULL), acceptedAtMs(0), connectStartedMs(0)
 {
     puts("creating new instance of DataBuffer");
     printf("SizeOf NetData %d\n", packetSize);
@@ -614,16 +614,7 @@ bool DataBuffer::PeerStillThere()
         int ready = SDLNet_CheckSockets(peerSet, 0);
         return ready == 0 || (ready > 0 && !SDLNet_SocketReady(peerSocket));
     }
-    if (guestSocket < 0 || connecting)
-        return false;
-    struct pollfd p;
-    p.fd = guestSocket;
-    p.events = POLLIN;
-    p.revents = 0;
-    int ready = poll(&p, 1, 0);
-    if (ready < 0)
-        return errno == EINTR;
-    return ready == 0;
+    return guestSocket >= 0 && !connecting && WaitDescriptor(guestSocket, POLLIN, 0) == 0;
 }
 
 Uint32 DataBuffer::PeerAddress()

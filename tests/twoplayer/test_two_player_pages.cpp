@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,17 @@ namespace {
 
 const int LEVELS = twop::FIXTURE_LEVELS;
 const int GLYPH_H = 16; // window pixels of one text row
+
+const int POLL_FRAMES = 2000; // frames, a millisecond apart, a page gets to see a socket's outcome
+
+// Runs frames on `current` until `done` answers true or the frames run out.
+MenuItem* FramesUntil(MenuItem* current, SDL_Surface* display, const std::function<bool()>& done) {
+    for (int i = 0; i < POLL_FRAMES && !done(); i++) {
+        current = RunFrame(current, display, 320, 100, 0);
+        SDL_Delay(1);
+    }
+    return current;
+}
 
 // How often `what` stands in `text`.
 int CountOf(const std::string& text, const std::string& what) {
@@ -540,10 +552,7 @@ TEST_F(TwoPlayerPagesTest, RefusedConnectionRetriesUntilAHostAnswers) {
     // The host comes up showing its third level; the guest loads that one, not its own.
     FakeHost host(2);
     ASSERT_TRUE(host.Start());
-    for (int i = 0; i < 2000 && !guestPage->connected; i++) {
-        current = RunFrame(current, display, 320, 100, 0);
-        SDL_Delay(1);
-    }
+    current = FramesUntil(current, display, [&] { return guestPage->connected; });
     EXPECT_TRUE(guestPage->connected);
     EXPECT_TRUE(host.gotRequest);
     EXPECT_EQ(2, loader->currentTwoPlayerLevel);
@@ -589,10 +598,7 @@ TEST_P(UnansweredGuestTest, KeepsTryingAndJoinsTheHostsNextStart) {
         twop::CloseSocket(peer);
     });
     guestPage->SetKey(KEY_RETURN);
-    for (int i = 0; i < 2000 && !MenuItem::game->dataBuffer->handshakeRefused; i++) {
-        current = RunFrame(current, display, 320, 100, 0);
-        SDL_Delay(1);
-    }
+    current = FramesUntil(current, display, [&] { return MenuItem::game->dataBuffer->handshakeRefused; });
     host.join();
     EXPECT_TRUE(MenuItem::game->dataBuffer->handshakeRefused) << "the host's end never reached the guest";
     for (int i = 0; i < 5; i++) current = RunFrame(current, display, 320, 100, 0);
@@ -601,10 +607,7 @@ TEST_P(UnansweredGuestTest, KeepsTryingAndJoinsTheHostsNextStart) {
 
     FakeHost next(1);
     ASSERT_TRUE(next.Start());
-    for (int i = 0; i < 2000 && !guestPage->connected; i++) {
-        current = RunFrame(current, display, 320, 100, 0);
-        SDL_Delay(1);
-    }
+    current = FramesUntil(current, display, [&] { return guestPage->connected; });
     EXPECT_TRUE(guestPage->connected);
     EXPECT_EQ(1, loader->currentTwoPlayerLevel);
     EXPECT_TRUE(RunUntilIdleOn(&current, guestPage->gameScreen, display));
@@ -623,10 +626,7 @@ TEST_F(TwoPlayerPagesTest, AnswerTheGuestDoesNotHaveLeavesItsOwnLevel) {
     FakeHost host(LEVELS + 4);
     ASSERT_TRUE(host.Start());
     guestPage->SetKey(KEY_SPACE);
-    for (int i = 0; i < 2000 && !host.gotRequest; i++) {
-        current = RunFrame(current, display, 320, 100, 0);
-        SDL_Delay(1);
-    }
+    current = FramesUntil(current, display, [&] { return host.gotRequest.load(); });
     for (int i = 0; i < 3; i++) current = RunFrame(current, display, 320, 100, 0);
     EXPECT_TRUE(host.gotRequest);
     EXPECT_EQ(guestPage, current);
