@@ -1,6 +1,7 @@
 // Program entry: reads the command line, opens the window and runs the loop.
 #include "screens/main.h"
 
+#include <ctype.h>
 #include <errno.h>
 #include <limits.h>
 #include <stdio.h>
@@ -43,20 +44,21 @@ static void PrintHelp()
     puts("");
 }
 
-// An optional sign and decimal digits, nothing else, within an int.
+// Read as atoi reads: leading white space, an optional sign, then decimal
+// digits up to the first character that is none; what follows them is not
+// looked at. False when there is no digit, or the number is past an int.
 static bool WholeNumber(const char* word, int* value)
 {
-    const char* digits = word;
+    const char* at = word;
+    while (isspace((unsigned char)*at))
+        at++;
+    const char* digits = at;
     if (*digits == '+' || *digits == '-')
         digits++;
-    if (*digits == '\0')
+    if (*digits < '0' || *digits > '9')
         return false;
-    for (const char* d = digits; *d; d++) {
-        if (*d < '0' || *d > '9')
-            return false;
-    }
     errno = 0;
-    long n = strtol(word, nullptr, 10);
+    long n = strtol(at, nullptr, 10);
     if (errno == ERANGE || n < INT_MIN || n > INT_MAX)
         return false;
     *value = (int)n;

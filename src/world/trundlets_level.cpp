@@ -272,7 +272,7 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
     for (unsigned int i = 0; i < count; i++) {
         if (position + 4 > recordLength) {
             *fault = Describe("terrain object %llu of %llu starts past the end of the file "
-                              "(%llu bytes)", i, count, recordLength);
+                              "(%llu bytes)", (u64)i + 1, count, recordLength);
             return false;
         }
         unsigned int type = LevelReadU32(record, (unsigned int)position);
@@ -282,13 +282,13 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
         if (size == 0) {
             if (note->empty())
                 *note = Describe("terrain object %llu of %llu has type %llu, not 0, 1 or 2: it and "
-                                 "the objects after it paint nothing", i, count, type);
+                                 "the objects after it paint nothing", (u64)i + 1, count, type);
             return true;
         }
         if (position + size > recordLength) {
             char line[256];
             snprintf(line, sizeof line, "terrain object %u of %u (type %u) reaches past the end "
-                     "of the file (%u bytes)", i, count, type, recordLength);
+                     "of the file (%u bytes)", i + 1, count, type, recordLength);
             *fault = line;
             return false;
         }
@@ -299,7 +299,7 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
             if ((texture & GRAPHIC_CUSTOM_BIT) && (texture & GRAPHIC_INDEX_BITS) >= embedded) {
                 char line[256];
                 snprintf(line, sizeof line, "terrain object %u of %u names embedded texture %u, "
-                         "past the %u the file holds: it paints nothing", i, count,
+                         "past the %u the file holds: it paints nothing", i + 1, count,
                          texture & GRAPHIC_INDEX_BITS, embedded);
                 *note = line;
             }

@@ -93,6 +93,13 @@ TEST(CommandLine, OptionRules)
          false,
          "setting sound 0\n(CommandLine) -w \"-sound\" is not a whole number from 640 to 3200: using 640\n"
          "setting sound 1\n"},
+        // A number is read as far as its digits go, after any white space.
+        {"digits then a letter", {"-w", "800x"}, 800, 400, 0, false, true, 4, false, "setting width to 800\n"},
+        {"digits then a unit", {"-w", "1024px"}, 1024, 400, 0, false, true, 4, false, "setting width to 1024\n"},
+        {"blank before the height", {"-h", " 480"}, 640, 480, 0, false, true, 4, false, "setting height to 480\n"},
+        {"sound 1x is on", {"-sound", "0", "-sound", "1x"}, 640, 400, 0, false, true, 4, false,
+         "setting sound 0\nsetting sound 1\n"},
+        {"fs 1.0 is full screen", {"-fs", "1.0"}, 640, 400, 0, true, true, 4, false, "setting fullscreen \n"},
     };
     for (const OptionCase& c : cases) {
         Result r = Read(c.words);
@@ -108,9 +115,9 @@ TEST(CommandLine, OptionRules)
     }
 }
 
-// A value that is no whole number in the option's range gets one line and the
-// option's default, even over an earlier good value; for -sound and -fs that
-// is off.
+// A value with no digits where a number starts, or whose number is outside
+// the option's range, gets one line and the option's default, even over an
+// earlier good value; for -sound and -fs that is off.
 TEST(CommandLine, UnusableValuesGetALineAndTheDefault)
 {
     struct BadCase {
@@ -129,8 +136,8 @@ TEST(CommandLine, UnusableValuesGetALineAndTheDefault)
          nullptr, 640},
         {{"-w", "3201"}, "-w \"3201\" is not a whole number from 640 to 3200: using 640", &CommandLineOptions::width,
          nullptr, 640},
-        {{"-w", "800px"}, "-w \"800px\" is not a whole number from 640 to 3200: using 640",
-         &CommandLineOptions::width, nullptr, 640},
+        {{"-h", " 300"}, "-h \" 300\" is not a whole number from 400 to 3200: using 400",
+         &CommandLineOptions::height, nullptr, 400},
         {{"-w", "1024", "-w", "x"}, "-w \"x\" is not a whole number from 640 to 3200: using 640",
          &CommandLineOptions::width, nullptr, 640},
         {{"-w", "-sound", "0"}, "-w \"-sound\" is not a whole number from 640 to 3200: using 640",
@@ -154,7 +161,7 @@ TEST(CommandLine, UnusableValuesGetALineAndTheDefault)
         {{"-sound", "1", "-sound", "off"}, "-sound \"off\" is not a whole number: using 0", nullptr,
          &CommandLineOptions::sound, 0},
         {{"-fs", "on"}, "-fs \"on\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
-        {{"-fs", "1.0"}, "-fs \"1.0\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
+        {{"-sound", "x1"}, "-sound \"x1\" is not a whole number: using 0", nullptr, &CommandLineOptions::sound, 0},
         {{"-fs", "+"}, "-fs \"+\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
     };
     for (const BadCase& c : cases) {

@@ -246,6 +246,8 @@ TEST_F(ConfigurationFile, LinesThatAreNotLevelCodesAreSkippedWithOneLineForAll) 
         {"thousands", "7\n" + garbage + "--\n", {7},
          "5000 lines of " + SavePath() + " are not level codes (the first is line 2); skipped"},
         {"one", "abc\n5\n--\n", {5}, "line 1 of " + SavePath() + " is not a level code; skipped"},
+        {"two", "6\nabc\n8\n-\n--\n", {6, 8},
+         "2 lines of " + SavePath() + " are not level codes (the first is line 2); skipped"},
     };
     for (const Case& c : cases) {
         WriteFile(SavePath(), c.content);

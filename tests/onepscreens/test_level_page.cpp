@@ -580,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PassedOverCase{"an unknown type as the third of ten objects",
                        [](LevelWriter* l) { l->objects[2].type = 5; }, 0,
-                       "terrain object 2 of 10 has type 5, not 0, 1 or 2: it and the objects after it paint nothing",
+                       "terrain object 3 of 10 has type 5, not 0, 1 or 2: it and the objects after it paint nothing",
                        "x........"},
         PassedOverCase{"an embedded texture index past its list",
                        [](LevelWriter* l) {
@@ -589,9 +589,20 @@ INSTANTIATE_TEST_SUITE_P(
                            o = LevelWriterObject::Textured(true, LevelWriterEmbedded(1), o.x1, o.y1, o.x2, o.y2);
                        },
                        0,
-                       "terrain object 2 of 10 names embedded texture 1, past the 1 the file holds: it paints "
+                       "terrain object 3 of 10 names embedded texture 1, past the 1 the file holds: it paints "
                        "nothing",
                        "x.xxxxxxx"},
+        PassedOverCase{"a texture index past its list, then an unknown type",
+                       [](LevelWriter* l) {
+                           l->embedded16.push_back(WriterTexture(4, 4, 1));
+                           LevelWriterObject& o = l->objects[2];
+                           o = LevelWriterObject::Textured(true, LevelWriterEmbedded(1), o.x1, o.y1, o.x2, o.y2);
+                           l->objects[5].type = 5;
+                       },
+                       0,
+                       "terrain object 3 of 10 names embedded texture 1, past the 1 the file holds: it paints "
+                       "nothing",
+                       "x.xx....."},
         PassedOverCase{"bytes after the last object", [](LevelWriter*) {}, 4,
                        "the terrain objects end at byte 16572, the file at 16576: the bytes after them are not "
                        "read",

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "2147483647 reaches past the end of the file\n"},
         RefusalCase{"terrain objects past the file",
                     [] { WriteFullWith(LVL_OBJECT_COUNT, 5); },
-                    "~failed to load level test.lvl: terrain object 4 of 5 starts past the end"}));
+                    "~failed to load level test.lvl: terrain object 5 of 5 starts past the end"}));
 
 // Refusals whose rule writes two lines.
 TEST(LevelRefusal, BadChunkSizeWritesBothLines)

@@ -396,13 +396,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, LVL_OBJECT_COUNT, 3);
                    },
-                   "terrain object 2 of 3 starts past the end of the file"},
+                   "terrain object 3 of 3 starts past the end of the file"},
         DamageCase{"last terrain object cut short",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        l->resize(l->size() - 1);
                        SetSize(l);
                    },
-                   "terrain object 1 of 2 (type 0) reaches past the end of the file"}));
+                   "terrain object 2 of 2 (type 0) reaches past the end of the file"}));
 
 // What the painter passes over without painting is no reason to refuse the
 // level: the check lets it through and describes it.
@@ -424,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, 16356, 9);
                    },
-                   "terrain object 1 of 2 has type 9, not 0, 1 or 2: it and the objects after it "
+                   "terrain object 2 of 2 has type 9, not 0, 1 or 2: it and the objects after it "
                    "paint nothing"},
         DamageCase{"fewer terrain objects than the file holds",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, 16356 + 40, LevelWriterEmbedded(1));
                    },
-                   "terrain object 1 of 2 names embedded texture 1, past the 1 the file holds: it "
+                   "terrain object 2 of 2 names embedded texture 1, past the 1 the file holds: it "
                    "paints nothing"}));
 
 // An unknown type ends the check at that object, whatever the count says: the
@@ -458,7 +458,7 @@ TEST(TerrainDataChecks, UnknownTypeWithAHugeCountIsFine)
     WriterPutU32(bytes, LVL_OBJECT_COUNT, 0xFFFFFFFFu);
     std::string fault, note;
     EXPECT_TRUE(CheckTerrainData(&bytes[0], (unsigned int)bytes.size(), NULL, 0, &fault, &note)) << fault;
-    EXPECT_EQ("terrain object 2 of 4294967295 has type 77, not 0, 1 or 2: it and the objects after "
+    EXPECT_EQ("terrain object 3 of 4294967295 has type 77, not 0, 1 or 2: it and the objects after "
               "it paint nothing", note);
 }
 
