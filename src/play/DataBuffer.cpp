@@ -192,7 +192,7 @@ DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
       clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), guestSocket(-1),
       connecting(false), requestArrived(false), handshakeRefused(false), retrying(false), netStarted(false),
-      peerSet(NULL), acceptedAtMs(0), connectStartedMs(0)
+      peerSet(NULL), acceptedAtMs(0), connectStartedMs(0), lastRetryAfterConnect(false)
 {
     puts("creating new instance of DataBuffer");
     printf("SizeOf NetData %d\n", packetSize);
@@ -402,15 +402,9 @@ bool DataBuffer::StartConnectAttempt(const std::string& address)
         return false;
     }
     Uint32 host = 0;
-    bool looksNumeric = false;
-    if (!ParseDottedAddress(address, &host, &looksNumeric)) {
-        IPaddress ip;
-        // Only a name is looked up; a mistyped number is refused at once.
-        if (looksNumeric || SDLNet_ResolveHost(&ip, address.c_str(), (Uint16)port) < 0) {
-            RetryLine("(databuffer) Client cannot find the host \"" + address + "\"");
-            return false;
-        }
-        host = ip.host;
+    if (!ResolveAddress(address, &host)) {
+        RetryLine("(databuffer) Client cannot find the host \"" + address + "\"");
+        return false;
     }
     if (!retrying)
         fprintf(stderr, "(databuffer) Client Resolved host...\n");
@@ -439,6 +433,19 @@ bool DataBuffer::StartConnectAttempt(const std::string& address)
     return true;
 }
 
+bool DataBuffer::ResolveAddress(const std::string& address, Uint32* host)
+{
+    bool looksNumeric = false;
+    if (ParseDottedAddress(address, host, &looksNumeric))
+        return true;
+    // Only a name is looked up; a mistyped number is refused at once.
+    IPaddress ip;
+    if (looksNumeric || SDLNet_ResolveHost(&ip, address.c_str(), (Uint16)port) < 0)
+        return false;
+    *host = ip.host;
+    return true;
+}
+
 bool DataBuffer::FinishConnectAttempt()
 {
     int ready = WaitDescriptor(guestSocket, POLLOUT, 0);
@@ -454,9 +461,15 @@ bool DataBuffer::FinishConnectAttempt()
         }
         connecting = false;
         open = true;
-        fprintf(stderr, "(databuffer) Client connected to server...\n");
-        fprintf(stderr, "(databuffer) Client ready to recieve\n");
-        lastRetryLine.clear(); // whatever the handshake brings is news
+        std::string lines = "(databuffer) Client connected to server...\n(databuffer) Client ready to recieve\n";
+        // Something that accepts and hangs up at once (a forwarder with no
+        // host behind it) would have these lines on every frame: after such
+        // an end they wait for what the handshake brings, and go with it
+        // only when that is news.
+        if (lastRetryAfterConnect)
+            pendingLines = lines;
+        else
+            fputs(lines.c_str(), stderr);
         return true;
     }
     if (ready < 0) {
@@ -493,15 +506,35 @@ void DataBuffer::CloseGuestSocket()
         open = false;
 }
 
-void DataBuffer::RetryLine(const std::string& line)
+void DataBuffer::RetryLine(const std::string& line, bool afterConnect, const std::string& outcome)
 {
     // The page retries on every frame: the same refusal fifty times a
     // second says nothing new.
     retrying = true;
-    if (line == lastRetryLine)
+    const std::string& key = outcome.empty() ? line : outcome;
+    bool same = key == lastRetryLine;
+    lastRetryAfterConnect = afterConnect;
+    if (same) {
+        pendingLines.clear();
         return;
-    lastRetryLine = line;
+    }
+    SayPendingLines();
+    lastRetryLine = key;
     fprintf(stderr, "%s\n", line.c_str());
+}
+
+void DataBuffer::SayPendingLines()
+{
+    fputs(pendingLines.c_str(), stderr);
+    pendingLines.clear();
+}
+
+void DataBuffer::ForgetRetries()
+{
+    retrying = false;
+    lastRetryLine.clear();
+    lastRetryAfterConnect = false;
+    pendingLines.clear();
 }
 
 int DataBuffer::GetLevelFromServer()
@@ -516,13 +549,19 @@ int DataBuffer::GetLevelFromServer()
     // A host whose page stopped waiting closes its port, and a guest that
     // was still in the port's queue is reset before any answer: that is
     // the refusal of a moment later, so the page tries again.
+    // Whether the host's end comes as a close or a reset, and before or
+    // after the request went, is the same outcome for the retry lines.
+    const std::string endedEarly = "the host ended the connection before it answered";
     unsigned char request = HANDSHAKE_REQUEST;
     if (!SendToDescriptor(guestSocket, &request, 1, receiveTimeoutMs)) {
         handshakeRefused = !StopAsked();
-        if (handshakeRefused)
-            RetryLine("Client failed to send! (the host closed the connection before it answered; trying again)");
-        else
+        if (handshakeRefused) {
+            RetryLine("Client failed to send! (the host closed the connection before it answered; trying again)",
+                      true, endedEarly);
+        } else {
+            SayPendingLines();
             fprintf(stderr, "Client failed to send!\n");
+        }
         CloseGuestSocket();
         return -1;
     }
@@ -530,15 +569,18 @@ int DataBuffer::GetLevelFromServer()
     int result = ReceiveExact(guestSocket, &answer, 1, receiveTimeoutMs);
     if (result != RECEIVE_OK) {
         handshakeRefused = result == RECEIVE_CLOSED || result == RECEIVE_ERROR;
-        if (handshakeRefused)
-            RetryLine("client received not enough (" + ReceiveFailure(result) + " before it answered; trying again)");
-        else
+        if (handshakeRefused) {
+            RetryLine("client received not enough (" + ReceiveFailure(result) + " before it answered; trying again)",
+                      true, endedEarly);
+        } else {
+            SayPendingLines();
             fprintf(stderr, "client received not enough (%s)\n", ReceiveFailure(result).c_str());
+        }
         CloseGuestSocket();
         return -1;
     }
-    retrying = false;
-    lastRetryLine.clear();
+    SayPendingLines();
+    ForgetRetries();
     return (int)(signed char)answer;
 }
 
@@ -597,8 +639,7 @@ int DataBuffer::CloseConnection()
 {
     CloseSockets(true);
     // The player's next request starts its lines afresh.
-    retrying = false;
-    lastRetryLine.clear();
+    ForgetRetries();
     return 1;
 }
 

@@ -100,6 +100,9 @@ public:
     bool PeerStillThere();
     // The other machine's IPv4 address in network order; 0 without a connection.
     Uint32 PeerAddress();
+    // The IPv4 address a guest dials for `address` (four dotted numbers, or
+    // a name that is looked up), in network order; false when there is none.
+    static bool ResolveAddress(const std::string& address, Uint32* host);
 
     // Reads exactly `count` bytes from a descriptor, however they are split
     // on the way, waiting at most timeoutMs in all. One of RECEIVE_*.
@@ -111,7 +114,9 @@ private:
     long long acceptedAtMs;      // host: when the guest still to send its request was accepted
     long long connectStartedMs;  // guest: when the attempt in flight started
     std::string connectAddress;  // guest: the address of the attempt in flight
-    std::string lastRetryLine;   // guest: the last failure line of this request's attempts
+    std::string lastRetryLine;   // guest: what the last failed attempt of this request came to
+    bool lastRetryAfterConnect;  // guest: that attempt had connected and the host ended it unanswered
+    std::string pendingLines;    // guest: this attempt's connect lines, said only if it ends otherwise
 
     bool StartNet();
     bool StartConnectAttempt(const std::string& address);
@@ -122,7 +127,12 @@ private:
     int ReceivePeer(void* to, int count);
     bool SendPeer(const void* from, int count);
     void Break(const char* failure, const std::string& reason);
-    void RetryLine(const std::string& line);
+    // A failed attempt's line, said only when the attempt did not end as
+    // the last one did (`outcome`, or else the line itself, tells how it
+    // ended); afterConnect: it had connected, and its connect lines wait.
+    void RetryLine(const std::string& line, bool afterConnect = false, const std::string& outcome = "");
+    void SayPendingLines();
+    void ForgetRetries();
 };
 
 #endif

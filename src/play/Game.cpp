@@ -1015,8 +1015,10 @@ int Game::CloseConnection() { return dataBuffer->CloseConnection(); }
 
 bool Game::CheckLastPeer()
 {
-    // The machine that left starts again from nothing, or its player plays
-    // someone else: so does this one, and any two machines that connect agree.
+    // The machine that let go of the link starts again from nothing, or its
+    // player plays someone else: so does this one. What the link cannot
+    // show (a machine that lost its power or network, a second game behind
+    // the same address) is beyond this check.
     if (lastRoundLink == NULL || lastRoundLink->PeerStillThere())
         return false;
     ForgetLastPeer("the last round's other player has gone");
@@ -1029,6 +1031,17 @@ void Game::CheckNewPeer()
         return;
     if (lastRoundLink->PeerAddress() != dataBuffer->PeerAddress())
         ForgetLastPeer("the round is played against another machine");
+}
+
+bool Game::CheckDialledHost(const std::string& address)
+{
+    if (lastRoundLink == NULL)
+        return false;
+    Uint32 host = 0;
+    if (DataBuffer::ResolveAddress(address, &host) && host == lastRoundLink->PeerAddress())
+        return false;
+    ForgetLastPeer("the round is played against another machine");
+    return true;
 }
 
 void Game::ForgetLastPeer(const char* why)

@@ -190,6 +190,12 @@ public:
     // At the handshake of a new round: the carried figures hold only for
     // the machine that played the last round, on its still-open link.
     void CheckNewPeer();
+    // Guest, before it dials `address`: when that is not the last round's
+    // host, the last round's link is let go at once, so that the machine
+    // at its other end sees the close before it answers this guest (it
+    // may be the same machine under another of its addresses). True when
+    // the counts went back to fresh ones.
+    bool CheckDialledHost(const std::string& address);
     void ForgetLastPeer(const char* why);
 
     // The level's tune: read whole and kept until it is freed (Game.cpp).

@@ -84,12 +84,14 @@ void ClientLevelSelect::DrawSelf(SDL_Surface* screen) {
 void ClientLevelSelect::TryToConnect() {
     if (!game) return;
     // One line for the player's request, not one per frame of retrying.
-    if (attempts == 0) printf("client about to connect: %s\n", ipaddress.c_str());
+    if (attempts == 0) {
+        printf("client about to connect: %s\n", ipaddress.c_str());
+        if (game->CheckDialledHost(ipaddress)) forceRedraw = true; // the counts went back to fresh ones
+    }
     attempts++;
     connected = game->ConnectToGame(StatusPanel::TWO_PLAYER_CLIENT, ipaddress);
     if (!connected) {
-        if (attempts == 1 && game->dataBuffer->retrying)
-            printf("client keeps trying to connect to %s until the host answers\n", ipaddress.c_str());
+        SayKeepsTrying();
         return;
     }
 
@@ -99,6 +101,7 @@ void ClientLevelSelect::TryToConnect() {
         // The host closed its port before answering: as good as a refused
         // connect, so the page keeps trying and joins the host's next start.
         connected = false;
+        SayKeepsTrying();
         return;
     }
     if (level < 0) {
@@ -116,4 +119,9 @@ void ClientLevelSelect::TryToConnect() {
     game->Init(StatusPanel::TWO_PLAYER_CLIENT);
     forceRedraw = true;
     SetCurrentScreen(gameScreen);
+}
+
+void ClientLevelSelect::SayKeepsTrying() {
+    if (attempts == 1 && game->dataBuffer->retrying)
+        printf("client keeps trying to connect to %s until the host answers\n", ipaddress.c_str());
 }

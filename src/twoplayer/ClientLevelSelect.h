@@ -35,6 +35,8 @@ public:
 private:
     void RequestConnection();
     void TryToConnect();
+    // The line that the first attempt of a request failed and more follow.
+    void SayKeepsTrying();
 };
 
 #endif

@@ -532,11 +532,15 @@ TEST_F(LinkTest, RefusedConnectionFailsAtOnceAndIsTriedAgainSayingSoOnce)
     // A new request, after the player left and came back, starts its lines afresh.
     guest->CloseConnection();
     host->CloseConnection();
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     for (int i = 0; i < 2; i++)
         EXPECT_FALSE(AttemptOutcome(guest, DataBuffer::NET_CONNECT_TIMEOUT_MS + SLACK_MS, &longest));
     lines = testing::internal::GetCapturedStderr();
+    lines += testing::internal::GetCapturedStdout();
     EXPECT_EQ(1, PlayFixtureCount(lines, "could not connect")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "Client trying to connect")) << lines;
+    EXPECT_EQ(1, PlayFixtureCount(lines, "Client Resolved host")) << lines;
 }
 
 TEST_F(LinkTest, AddressesThatAreNoHostFailAtOnce)

@@ -69,9 +69,15 @@ int Listen(int port, int backlog) {
 
 int Accept(int listener) { return accept(listener, nullptr, nullptr); }
 
-int Connect(int port) {
+int Connect(int port, const char* from) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return -1;
+    sockaddr_in source = Loopback(0);
+    if (from != nullptr && (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+                            bind(fd, (sockaddr*)&source, sizeof source) != 0)) {
+        close(fd);
+        return -1;
+    }
     sockaddr_in a = Loopback(port);
     if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
         close(fd);

@@ -33,8 +33,10 @@ int Listen(int port, int backlog = 4);
 // The next connection on a listening socket, waiting for it; -1 on an error.
 int Accept(int listener);
 
-// A TCP connection to 127.0.0.1:port; -1 when refused.
-int Connect(int port);
+// A TCP connection to 127.0.0.1:port, from the loopback address `from`
+// (such as "127.0.0.2", a second machine as the host sees it) when given;
+// -1 when refused.
+int Connect(int port, const char* from = nullptr);
 
 // Reads exactly `size` bytes within `timeoutMs`; false on a close, an error
 // or the time running out.

@@ -527,27 +527,78 @@ public:
     std::thread worker;
 };
 
-TEST_F(TwoPlayerPagesTest, RefusedConnectionRetriesUntilAHostAnswers) {
+// Something on the port that lets every guest in and hangs up before any
+// answer, as a port forwarder with no host behind it does.
+class HangingUpHost {
+public:
+    ~HangingUpHost() { Stop(); }
+    bool Start() {
+        listener = twop::Listen(DataBuffer::port);
+        if (listener < 0) return false;
+        worker = std::thread([this] {
+            for (;;) {
+                int peer = twop::Accept(listener);
+                if (peer < 0) return;
+                // Read first, so that the hang-up is a plain close.
+                unsigned char request = 0;
+                twop::ReadExactly(peer, &request, 1, 5000);
+                twop::CloseSocket(peer);
+                hungUp++;
+            }
+        });
+        return true;
+    }
+    void Stop() {
+        if (listener >= 0) shutdown(listener, SHUT_RDWR);
+        if (worker.joinable()) worker.join();
+        twop::CloseSocket(listener);
+        listener = -1;
+    }
+    int listener = -1;
+    std::atomic<int> hungUp{0};
+    std::thread worker;
+};
+
+struct RetryCase {
+    const char* what;
+    bool hangUp;                     // false: nobody listens, every attempt is refused
+    std::vector<const char*> once;   // lines that stand exactly once however often it retries
+};
+
+class RetryingGuestTest : public TwoPlayerPagesTest, public testing::WithParamInterface<RetryCase> {};
+
+TEST_P(RetryingGuestTest, SaysEachLineOnceAndJoinsWhenAHostAnswers) {
+    const RetryCase& c = GetParam();
     Build();
     MenuItem::ipaddress = "127.0.0.1";
     MenuItem* current = Enter(guestPage);
+    HangingUpHost standIn;
+    if (c.hangUp) {
+        ASSERT_TRUE(standIn.Start());
+    }
     guestPage->SetKey(KEY_RETURN);
-    // Nobody listens: every frame is one more refused attempt, the page
-    // waits on, and its log tells the refusal once, not once a frame.
-    const int refusedFrames = 30;
+    // Every frame is one more attempt that ends as the last one did; the
+    // page waits on, and its log tells it once, not once a frame.
+    const int retries = 30;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    for (int i = 0; i < refusedFrames; i++) current = RunFrame(current, display, 320, 100, 0);
+    if (c.hangUp)
+        current = FramesUntil(current, display, [&] { return standIn.hungUp >= retries; });
+    else
+        for (int i = 0; i < retries; i++) current = RunFrame(current, display, 320, 100, 0);
     std::string log = testing::internal::GetCapturedStderr();
     log += testing::internal::GetCapturedStdout();
-    for (const char* line : {"client about to connect", "Connecting machines", "Client trying to connect",
-                             "Client Resolved host", "Connection refused", "client keeps trying"})
-        EXPECT_EQ(1, CountOf(log, line)) << line << " in\n" << log;
+    if (c.hangUp) {
+        standIn.Stop();
+        EXPECT_GE(standIn.hungUp, retries);
+        EXPECT_EQ(0, CountOf(log, "Connection refused")) << log;
+    }
+    for (const char* line : c.once) EXPECT_EQ(1, CountOf(log, line)) << line << " in\n" << log;
     EXPECT_EQ(guestPage, current);
     EXPECT_TRUE(guestPage->connectRequested);
     EXPECT_FALSE(guestPage->connected);
     EXPECT_EQ("Trying to connect to server...", guestPage->BottomLine().text);
-    EXPECT_GE(guestPage->attempts, refusedFrames);
+    EXPECT_GE(guestPage->attempts, retries);
 
     // The host comes up showing its third level; the guest loads that one, not its own.
     FakeHost host(2);
@@ -561,6 +612,17 @@ TEST_F(TwoPlayerPagesTest, RefusedConnectionRetriesUntilAHostAnswers) {
     EXPECT_EQ(StatusPanel::TWO_PLAYER_CLIENT, MenuItem::game->gameType);
     EXPECT_TRUE(RunUntilIdleOn(&current, guestPage->gameScreen, display));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, RetryingGuestTest,
+    testing::Values(RetryCase{"nobody listens", false,
+                              {"client about to connect", "Connecting machines", "Client trying to connect",
+                               "Client Resolved host", "Connection refused", "client keeps trying"}},
+                    RetryCase{"a stand-in lets every guest in and hangs up", true,
+                              {"client about to connect", "Connecting machines", "Client trying to connect",
+                               "Client Resolved host", "Client connected to server", "Client ready to recieve",
+                               "before it answered; trying again", "client keeps trying"}}),
+    [](const testing::TestParamInfo<RetryCase>& info) { return info.param.hangUp ? "HangingUp" : "Refused"; });
 
 // Hosts that let the guest in and end the connection before they answer,
 // as a host does whose player starts and at once changes the level.
@@ -617,6 +679,139 @@ INSTANTIATE_TEST_SUITE_P(HostEnds, UnansweredGuestTest,
                          testing::Values(UnansweredCase{"port closed with the guest in its queue", false, false},
                                          UnansweredCase{"accepted, then closed", true, false},
                                          UnansweredCase{"accepted, then reset", true, true}));
+
+// ---- The last round's other machine ----
+
+// Whether the other end of a connection has been closed: its end of the
+// stream is waiting to be read. Waits up to `ms` for it.
+bool ClosedAtTheOtherEnd(int fd, int ms) {
+    struct pollfd p = {fd, POLLIN, 0};
+    if (poll(&p, 1, ms) != 1) return false;
+    char byte = 0;
+    return recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+const int CARRIED_BLUE = 47, CARRIED_GREEN = 43; // what the last round left for the next
+const int FRESH = 40;
+const int CLOSE_WAIT_MS = 2000; // a close already sent has arrived long before this
+
+// The link of a round just played, as the Game keeps it: held at both ends,
+// nothing more to read. The figures the round left come with it.
+void HoldLastRound(DataBuffer* link) {
+    Game* game = MenuItem::game;
+    game->lastRoundLink = link;
+    game->blueCount = CARRIED_BLUE;
+    game->greenCount = CARRIED_GREEN;
+    game->blueWins = 1;
+}
+
+struct NextPeerCase {
+    const char* what;
+    const char* address; // host: where the next guest connects from; guest: what it dials
+    bool fresh;          // both sides then start from 40 each
+};
+
+const NextPeerCase NEXT_PEERS[] = {
+    {"the same machine", "127.0.0.1", false},
+    {"another machine", "127.0.0.2", true},
+};
+
+std::string NextPeerName(const testing::TestParamInfo<NextPeerCase>& info) {
+    return info.param.fresh ? "AnotherMachine" : "TheSameMachine";
+}
+
+// The host, while the last round's guest (at 127.0.0.1) still holds its
+// link: a guest from another address is another machine, whose counts
+// are fresh, and the host's are made fresh too.
+class NextGuestTest : public TwoPlayerPagesTest, public testing::WithParamInterface<NextPeerCase> {};
+
+TEST_P(NextGuestTest, CarriesTheCountsOnlyForTheLastRoundsMachine) {
+    const NextPeerCase& c = GetParam();
+    Build();
+    DataBuffer* last = new DataBuffer();
+    ASSERT_TRUE(last->ConnectToClient());
+    int lastGuest = twop::Connect(DataBuffer::port);
+    ASSERT_GE(lastGuest, 0);
+    unsigned char byte = 1;
+    ASSERT_TRUE(twop::WriteAll(lastGuest, &byte, 1));
+    for (int i = 0; i < POLL_FRAMES && !last->IsClientConnected(); i++) SDL_Delay(1);
+    ASSERT_EQ(1, last->SetClientLevel(0));
+    ASSERT_TRUE(twop::ReadExactly(lastGuest, &byte, 1, 5000));
+    HoldLastRound(last);
+    MenuItem* current = Enter(hostPage);
+    EXPECT_EQ(CARRIED_BLUE, MenuItem::game->blueCount) << "the last guest still holds its link";
+
+    hostPage->SetKey(KEY_RETURN);
+    int next = twop::Connect(DataBuffer::port, c.address);
+    ASSERT_GE(next, 0) << c.address;
+    ASSERT_TRUE(twop::WriteAll(next, &byte, 1));
+    current = FramesUntil(current, display, [&] { return hostPage->clientConnected; });
+    EXPECT_TRUE(hostPage->clientConnected);
+    EXPECT_TRUE(twop::ReadExactly(next, &byte, 1, 5000)) << "the host never answered";
+
+    // The counts in force for the round that now starts.
+    Game* game = MenuItem::game;
+    EXPECT_EQ(c.fresh ? FRESH : CARRIED_BLUE, game->blueCount) << c.what;
+    EXPECT_EQ(c.fresh ? FRESH : CARRIED_GREEN, game->greenCount) << c.what;
+    EXPECT_EQ(c.fresh ? 0 : 1, game->blueWins) << c.what;
+    EXPECT_EQ(c.fresh, game->lastRoundLink == nullptr) << c.what;
+    EXPECT_EQ(c.fresh, ClosedAtTheOtherEnd(lastGuest, c.fresh ? CLOSE_WAIT_MS : 0)) << c.what;
+    twop::CloseSocket(next);
+    twop::CloseSocket(lastGuest);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, NextGuestTest, testing::ValuesIn(NEXT_PEERS), NextPeerName);
+
+// The guest, which played the last round against a host at 127.0.0.1:
+// when it is about to dial another address, it lets go of that round's
+// link before it connects, so that the host has seen the close by the
+// time it answers, even when it is the same host by another of its
+// addresses and its answer would otherwise come first.
+class DialledHostTest : public TwoPlayerPagesTest, public testing::WithParamInterface<NextPeerCase> {};
+
+TEST_P(DialledHostTest, LetsGoOfTheLastRoundsLinkBeforeItDialsAnotherAddress) {
+    const NextPeerCase& c = GetParam();
+    Build();
+    int listener = twop::Listen(DataBuffer::port);
+    ASSERT_GE(listener, 0);
+    DataBuffer* last = new DataBuffer();
+    bool joined = false;
+    for (int i = 0; i < POLL_FRAMES && !joined; i++) {
+        joined = last->ConnectToServer("127.0.0.1");
+        if (!joined) SDL_Delay(1);
+    }
+    ASSERT_TRUE(joined);
+    int lastHost = twop::Accept(listener);
+    ASSERT_GE(lastHost, 0);
+    HoldLastRound(last);
+    MenuItem::ipaddress = c.address;
+    MenuItem* current = Enter(guestPage);
+    EXPECT_EQ(CARRIED_BLUE, MenuItem::game->blueCount) << "the last host still holds its link";
+
+    std::atomic<int> closedAtRequest{-1};
+    std::thread host([&] {
+        int peer = twop::Accept(listener);
+        unsigned char byte = 0;
+        if (peer < 0 || !twop::ReadExactly(peer, &byte, 1, 5000)) return;
+        closedAtRequest = ClosedAtTheOtherEnd(lastHost, c.fresh ? CLOSE_WAIT_MS : 0) ? 1 : 0;
+        byte = 1;
+        twop::WriteAll(peer, &byte, 1);
+        twop::CloseSocket(peer);
+    });
+    guestPage->SetKey(KEY_RETURN);
+    current = FramesUntil(current, display, [&] { return guestPage->connected; });
+    host.join();
+    EXPECT_TRUE(guestPage->connected);
+    EXPECT_EQ(c.fresh ? 1 : 0, closedAtRequest.load()) << c.what << ": the last round's link at the request";
+    Game* game = MenuItem::game;
+    EXPECT_EQ(c.fresh ? FRESH : CARRIED_BLUE, game->blueCount) << c.what;
+    EXPECT_EQ(c.fresh ? FRESH : CARRIED_GREEN, game->greenCount) << c.what;
+    EXPECT_EQ(c.fresh ? 0 : 1, game->blueWins) << c.what;
+    twop::CloseSocket(lastHost);
+    twop::CloseSocket(listener);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialling, DialledHostTest, testing::ValuesIn(NEXT_PEERS), NextPeerName);
 
 TEST_F(TwoPlayerPagesTest, AnswerTheGuestDoesNotHaveLeavesItsOwnLevel) {
     Build();

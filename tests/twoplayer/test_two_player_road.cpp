@@ -66,6 +66,7 @@ struct SideReport {
     int levelAfterRound;        // two-player index on the level page after the result
     bool peerLeft;              // the last round played was left by the other side
     int counts[2];              // blue and green on the level page before the round checked
+    int roundCounts[2];         // blue and green in force once the round checked has its handshake
     char waitingLine[64];       // the guest's bottom line while the host was not waiting
     char secondResult[8][64];   // the result page of the round checked
 };
@@ -236,6 +237,12 @@ struct Side {
         return true;
     }
 
+    // What each side may release in the round just started.
+    static void NoteRoundCounts(SideReport* r) {
+        r->roundCounts[0] = MenuItem::game->blueCount;
+        r->roundCounts[1] = MenuItem::game->greenCount;
+    }
+
     // The numbers on the level page's two count lines; the rest of a line
     // marks which side is this one.
     void NoteCounts(SideReport* r) {
@@ -262,6 +269,7 @@ void RunSide(bool host, const std::vector<std::string>& levels, SideReport* r) {
         if (!side.Start()) return;
         (round == 0 ? r->firstLevel : r->secondLevel) = loader->currentTwoPlayerLevel;
         if (round == 1) {
+            Side::NoteRoundCounts(r);
             r->stage = STAGE_SECOND_ROUND;
             if (!PlayRound(d, gameScreen, result, host, &r->second, SECOND_ROUND_STEPS, nullptr)) return;
             break;
@@ -396,6 +404,11 @@ TEST(TwoPlayerRoad, HostAndGuestPlayARoundAndStartTheNextInLockstep) {
     EXPECT_EQ(40 + host->greenRescued, host->counts[1]);
     EXPECT_EQ(host->counts[0], guest->counts[0]);
     EXPECT_EQ(host->counts[1], guest->counts[1]);
+    // And those are the counts in force once the next round has started.
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(host->counts[i], host->roundCounts[i]);
+        EXPECT_EQ(guest->counts[i], guest->roundCounts[i]);
+    }
     EXPECT_EQ(1, host->secondLevel);
     EXPECT_EQ(1, guest->secondLevel);
     EXPECT_EQ(SECOND_ROUND_STEPS, host->second.steps);
@@ -410,7 +423,7 @@ namespace {
 
 const int SHORT_TIMEOUT_MS = 300;   // the wait for its answer that a guest asking too early is given
 const int STEPS_CHECKED = 40;       // steps of a round played to see that both sides are in it
-const int GUEST_LEAVES_AFTER = 20;  // steps the first guest plays before its program ends
+const int GUEST_LEAVES_AFTER = 20;  // steps a guest that leaves in the round plays before its program ends
 
 // A byte from one side's script to another's, through a pipe.
 void Signal(int fd) {
@@ -498,28 +511,32 @@ TEST(TwoPlayerRoad, GuestThatConnectsWhileTheHostIsNotWaitingJoinsItsNextStart) 
     delete guest;
 }
 
-// The first guest's program ends, in the middle of a round (which the host
-// finishes alone) or on the result page after a round both played; then a
-// new guest joins. Both machines start the next round from the same counts,
-// and show the same figures on both pages.
-struct GuestLeavesCase {
-    const char* where;
+// One machine's program ends: the guest's in the middle of a round (which
+// the host finishes alone), or either side's on the result page after a
+// round both played; then a new program takes its part against the one
+// that stayed. Both machines start the next round from the same counts,
+// 40 each, and show the same figures on both pages.
+struct LeaverCase {
+    const char* name;
+    bool hostLeaves; // false: the guest does
     bool inTheRound; // false: on the result page
 };
 
-class GuestLeavesTest : public testing::TestWithParam<GuestLeavesCase> {};
+class PlayerLeavesTest : public testing::TestWithParam<LeaverCase> {};
 
-TEST_P(GuestLeavesTest, ANewGuestAndTheHostAgree) {
-    const GuestLeavesCase c = GetParam();
+TEST_P(PlayerLeavesTest, TheNewProgramAndTheOneThatStayedAgree) {
+    const LeaverCase c = GetParam();
+    const bool stayerHosts = !c.hostLeaves;
     std::vector<std::string> levels = twop::WriteRoundLevels(2, ROUND_TRUNDLETS, ROUND_RATE);
     ASSERT_FALSE(levels[0].empty());
-    int firstGone[2];
+    int firstGone[2], newcomerStarted[2];
     ASSERT_EQ(0, pipe(firstGone));
-    int hostFd = -1, firstFd = -1, secondFd = -1;
-    pid_t hostPid = StartChild(
+    ASSERT_EQ(0, pipe(newcomerStarted));
+    int stayerFd = -1, firstFd = -1, secondFd = -1;
+    pid_t stayerPid = StartChild(
         [&](SideReport* r) {
-            FreshProfile("host");
-            Side side(true, levels);
+            FreshProfile(stayerHosts ? "host" : "guest");
+            Side side(stayerHosts, levels);
             if (!side.Open(r) || !side.Start()) return;
             r->stage = STAGE_FIRST_ROUND;
             if (!side.RoundToResult(&r->first, nullptr, r)) return;
@@ -528,81 +545,87 @@ TEST_P(GuestLeavesTest, ANewGuestAndTheHostAgree) {
             r->greenRescued = MenuItem::game->GreenHome();
             r->blueWins = MenuItem::game->blueWins;
             r->greenWins = MenuItem::game->greenWins;
-            if (r->peerLeft != c.inTheRound) return; // the first guest's leaving was not seen as it happened
+            if (r->peerLeft != c.inTheRound) return; // the other program's leaving was not seen as it happened
             if (!AwaitSignal(firstGone[0])) return;
             side.d.Click(WIDTH / 2, HEIGHT / 2);
             if (!side.d.UntilIdleOn(side.sidePage)) return;
             side.NoteCounts(r);
-            if (!side.Start()) return;
+            // A guest that stayed would otherwise spend its frames before the new host is up.
+            if (!AwaitSignal(newcomerStarted[0]) || !side.Start()) return;
+            Side::NoteRoundCounts(r);
             r->stage = STAGE_SECOND_ROUND;
             if (!side.RoundToResult(&r->second, nullptr, r)) return;
             r->stage = STAGE_DONE;
         },
-        &hostFd);
-    ASSERT_GT(hostPid, 0);
+        &stayerFd);
+    ASSERT_GT(stayerPid, 0);
     pid_t firstPid = StartChild(
         [&](SideReport* r) {
-            FreshProfile("guest");
-            Side side(false, levels);
+            FreshProfile(stayerHosts ? "guest" : "host");
+            Side side(!stayerHosts, levels);
             if (!side.Open(r) || !side.Start()) return;
             // Then the program ends, in the middle of the round or on its result page.
-            if (c.inTheRound ? PlayRound(side.d, side.gameScreen, side.result, false, &r->first, GUEST_LEAVES_AFTER,
-                                         nullptr)
+            if (c.inTheRound ? PlayRound(side.d, side.gameScreen, side.result, !stayerHosts, &r->first,
+                                         GUEST_LEAVES_AFTER, nullptr)
                              : side.RoundToResult(&r->first, nullptr, r))
                 r->stage = STAGE_DONE;
         },
         &firstFd);
     ASSERT_GT(firstPid, 0);
-    SideReport* host = new SideReport();
+    SideReport* stayer = new SideReport();
     SideReport* first = new SideReport();
     SideReport* second = new SideReport();
-    ASSERT_TRUE(Collect(firstPid, firstFd, first, "first guest"));
+    ASSERT_TRUE(Collect(firstPid, firstFd, first, "the program that leaves"));
     EXPECT_EQ(STAGE_DONE, first->stage);
     Signal(firstGone[1]);
     pid_t secondPid = StartChild(
         [&](SideReport* r) {
-            FreshProfile("guest");
-            Side side(false, levels);
+            FreshProfile(stayerHosts ? "guest" : "host");
+            Side side(!stayerHosts, levels);
             if (!side.Open(r)) return;
             side.NoteCounts(r);
-            if (!side.Start()) return;
+            side.d.Click(WIDTH / 2, 300); // the host listens, the guest starts trying
+            Signal(newcomerStarted[1]);
+            if (!side.d.UntilIdleOn(side.gameScreen)) return;
+            Side::NoteRoundCounts(r);
             r->stage = STAGE_SECOND_ROUND;
             if (!side.RoundToResult(&r->second, nullptr, r)) return;
             r->stage = STAGE_DONE;
         },
         &secondFd);
     ASSERT_GT(secondPid, 0);
-    close(firstGone[0]);
-    close(firstGone[1]);
-    bool hostOk = Collect(hostPid, hostFd, host, "host");
-    bool secondOk = Collect(secondPid, secondFd, second, "second guest");
-    ASSERT_TRUE(hostOk) << "host process failed";
-    ASSERT_TRUE(secondOk) << "second guest process failed";
-    ASSERT_GE(host->stage, STAGE_RESULT);
-    int draw = host->blueRescued == host->greenRescued ? 1 : 0;
-    EXPECT_EQ(1, host->blueWins + host->greenWins + draw) << "the first round counts on its result page";
-    EXPECT_EQ(STAGE_DONE, host->stage);
+    for (int fd : {firstGone[0], firstGone[1], newcomerStarted[0], newcomerStarted[1]}) close(fd);
+    bool stayerOk = Collect(stayerPid, stayerFd, stayer, "the program that stays");
+    bool secondOk = Collect(secondPid, secondFd, second, "the new program");
+    ASSERT_TRUE(stayerOk) << "the process that stays failed";
+    ASSERT_TRUE(secondOk) << "the new program's process failed";
+    ASSERT_GE(stayer->stage, STAGE_RESULT);
+    int draw = stayer->blueRescued == stayer->greenRescued ? 1 : 0;
+    EXPECT_EQ(1, stayer->blueWins + stayer->greenWins + draw) << "the first round counts on its result page";
+    EXPECT_EQ(STAGE_DONE, stayer->stage);
     EXPECT_EQ(STAGE_DONE, second->stage);
 
-    // The level pages before the next round, and that round's result pages.
+    // The level pages before the next round, the counts in force in it, and
+    // that round's result pages.
     for (int i = 0; i < 2; i++) {
         EXPECT_EQ(40, second->counts[i]) << "a new program's page";
-        EXPECT_EQ(second->counts[i], host->counts[i]);
+        EXPECT_EQ(second->counts[i], stayer->counts[i]);
+        EXPECT_EQ(40, second->roundCounts[i]);
+        EXPECT_EQ(40, stayer->roundCounts[i]);
     }
-    ExpectSameSteps(host->second, second->second, "the round with the new guest");
+    ExpectSameSteps(stayer->second, second->second, "the round with the new program");
     for (int i = 0; i < 8; i++) {
         if (i == 5) continue; // the won or lost line mirrors the other's
-        EXPECT_STREQ(host->secondResult[i], second->secondResult[i]);
+        EXPECT_STREQ(stayer->secondResult[i], second->secondResult[i]);
     }
-    EXPECT_FALSE(host->peerLeft) << "the second round was not played by both";
-    delete host;
+    EXPECT_FALSE(stayer->peerLeft) << "the second round was not played by both";
+    delete stayer;
     delete first;
     delete second;
 }
 
-INSTANTIATE_TEST_SUITE_P(Where, GuestLeavesTest,
-                         testing::Values(GuestLeavesCase{"in the round", true},
-                                         GuestLeavesCase{"on the result page", false}),
-                         [](const testing::TestParamInfo<GuestLeavesCase>& info) {
-                             return info.param.inTheRound ? "InTheRound" : "OnTheResultPage";
-                         });
+INSTANTIATE_TEST_SUITE_P(Where, PlayerLeavesTest,
+                         testing::Values(LeaverCase{"GuestInTheRound", false, true},
+                                         LeaverCase{"GuestOnTheResultPage", false, false},
+                                         LeaverCase{"HostOnTheResultPage", true, false}),
+                         [](const testing::TestParamInfo<LeaverCase>& info) { return info.param.name; });
