@@ -26,6 +26,9 @@ const int READ_AGAIN = -2;       // a read function's "nothing yet, wait again"
 const int OCTETS = 4;            // parts of a dotted IPv4 address
 const int OCTET_DIGITS = 3;
 const int OCTET_MAX = 255;
+// How a guest's attempt ended when the host let it in and then closed or
+// reset the connection before it answered, whichever way that came.
+const char* const HOST_ENDED_EARLY = "the host ended the connection before it answered";
 
 long long NowMs()
 {
@@ -192,7 +195,7 @@ DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
       clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), guestSocket(-1),
       connecting(false), requestArrived(false), handshakeRefused(false), retrying(false), netStarted(false),
-      peerSet(NULL), acceptedAtMs(0), connectStartedMs(0), lastRetryAfterConnect(false)
+      peerSet(NULL), acceptedAtMs(0), connectStartedMs(0)
 {
     puts("creating new instance of DataBuffer");
     printf("SizeOf NetData %d\n", packetSize);
@@ -466,7 +469,7 @@ bool DataBuffer::FinishConnectAttempt()
         // host behind it) would have these lines on every frame: after such
         // an end they wait for what the handshake brings, and go with it
         // only when that is news.
-        if (lastRetryAfterConnect)
+        if (lastRetryLine == HOST_ENDED_EARLY)
             pendingLines = lines;
         else
             fputs(lines.c_str(), stderr);
@@ -506,15 +509,13 @@ void DataBuffer::CloseGuestSocket()
         open = false;
 }
 
-void DataBuffer::RetryLine(const std::string& line, bool afterConnect, const std::string& outcome)
+void DataBuffer::RetryLine(const std::string& line, const std::string& outcome)
 {
     // The page retries on every frame: the same refusal fifty times a
     // second says nothing new.
     retrying = true;
     const std::string& key = outcome.empty() ? line : outcome;
-    bool same = key == lastRetryLine;
-    lastRetryAfterConnect = afterConnect;
-    if (same) {
+    if (key == lastRetryLine) {
         pendingLines.clear();
         return;
     }
@@ -533,7 +534,6 @@ void DataBuffer::ForgetRetries()
 {
     retrying = false;
     lastRetryLine.clear();
-    lastRetryAfterConnect = false;
     pendingLines.clear();
 }
 
@@ -549,15 +549,12 @@ int DataBuffer::GetLevelFromServer()
     // A host whose page stopped waiting closes its port, and a guest that
     // was still in the port's queue is reset before any answer: that is
     // the refusal of a moment later, so the page tries again.
-    // Whether the host's end comes as a close or a reset, and before or
-    // after the request went, is the same outcome for the retry lines.
-    const std::string endedEarly = "the host ended the connection before it answered";
     unsigned char request = HANDSHAKE_REQUEST;
     if (!SendToDescriptor(guestSocket, &request, 1, receiveTimeoutMs)) {
         handshakeRefused = !StopAsked();
         if (handshakeRefused) {
             RetryLine("Client failed to send! (the host closed the connection before it answered; trying again)",
-                      true, endedEarly);
+                      HOST_ENDED_EARLY);
         } else {
             SayPendingLines();
             fprintf(stderr, "Client failed to send!\n");
@@ -571,7 +568,7 @@ int DataBuffer::GetLevelFromServer()
         handshakeRefused = result == RECEIVE_CLOSED || result == RECEIVE_ERROR;
         if (handshakeRefused) {
             RetryLine("client received not enough (" + ReceiveFailure(result) + " before it answered; trying again)",
-                      true, endedEarly);
+                      HOST_ENDED_EARLY);
         } else {
             SayPendingLines();
             fprintf(stderr, "client received not enough (%s)\n", ReceiveFailure(result).c_str());

@@ -115,7 +115,6 @@ private:
     long long connectStartedMs;  // guest: when the attempt in flight started
     std::string connectAddress;  // guest: the address of the attempt in flight
     std::string lastRetryLine;   // guest: what the last failed attempt of this request came to
-    bool lastRetryAfterConnect;  // guest: that attempt had connected and the host ended it unanswered
     std::string pendingLines;    // guest: this attempt's connect lines, said only if it ends otherwise
 
     bool StartNet();
@@ -129,8 +128,8 @@ private:
     void Break(const char* failure, const std::string& reason);
     // A failed attempt's line, said only when the attempt did not end as
     // the last one did (`outcome`, or else the line itself, tells how it
-    // ended); afterConnect: it had connected, and its connect lines wait.
-    void RetryLine(const std::string& line, bool afterConnect = false, const std::string& outcome = "");
+    // ended); with it go this attempt's connect lines, if they wait.
+    void RetryLine(const std::string& line, const std::string& outcome = "");
     void SayPendingLines();
     void ForgetRetries();
 };

@@ -27,6 +27,8 @@ const int SUPER_CLOCK_FACTOR = 4;       // a super-speed clock second is this ma
 const int VIEW_START_BIAS = 16;         // level pixels the starting view sits right of the camera
 const int SIDE_START_COUNT = 40;        // each side's release count in a first round
 const int SIDE_MAX_COUNT = 80;          // each side's release count at most
+// Why the carried counts are dropped when the peer is not the last round's.
+const char* const ANOTHER_MACHINE = "the round is played against another machine";
 const int SECONDS_PER_MINUTE = 60;
 const int TRUNDLET_WIDTH = 6;           // level pixels
 const int TRUNDLET_HEIGHT = 9;          // level pixels
@@ -1030,7 +1032,7 @@ void Game::CheckNewPeer()
     if (CheckLastPeer() || lastRoundLink == NULL)
         return;
     if (lastRoundLink->PeerAddress() != dataBuffer->PeerAddress())
-        ForgetLastPeer("the round is played against another machine");
+        ForgetLastPeer(ANOTHER_MACHINE);
 }
 
 bool Game::CheckDialledHost(const std::string& address)
@@ -1040,7 +1042,7 @@ bool Game::CheckDialledHost(const std::string& address)
     Uint32 host = 0;
     if (DataBuffer::ResolveAddress(address, &host) && host == lastRoundLink->PeerAddress())
         return false;
-    ForgetLastPeer("the round is played against another machine");
+    ForgetLastPeer(ANOTHER_MACHINE);
     return true;
 }
 
