@@ -194,8 +194,8 @@ bool (*DataBuffer::stopWaiting)() = NULL;
 DataBuffer::DataBuffer()
     : mainSocket(NULL), peerSocket(NULL), role(ROLE_HOST), open(false),
       clientAccepted(false), packetSize((int)sizeof(NetData)), broken(false), guestSocket(-1),
-      connecting(false), requestArrived(false), handshakeRefused(false), retrying(false), netStarted(false),
-      peerSet(NULL), acceptedAtMs(0), connectStartedMs(0)
+      connecting(false), requestArrived(false), handshakeRefused(false), retrying(false), answerByte(-1),
+      netStarted(false), peerSet(NULL), acceptedAtMs(0), connectStartedMs(0)
 {
     puts("creating new instance of DataBuffer");
     printf("SizeOf NetData %d\n", packetSize);
@@ -466,10 +466,11 @@ bool DataBuffer::FinishConnectAttempt()
         open = true;
         std::string lines = "(databuffer) Client connected to server...\n(databuffer) Client ready to recieve\n";
         // Something that accepts and hangs up at once (a forwarder with no
-        // host behind it) would have these lines on every frame: after such
-        // an end they wait for what the handshake brings, and go with it
-        // only when that is news.
-        if (lastRetryLine == HOST_ENDED_EARLY)
+        // host behind it) would have these lines on every frame. So when the
+        // last attempt of this request was let in and hung up on, they wait
+        // for this attempt's end: a hang-up again drops them, anything else
+        // (an answer, a time-out, a failure) has them said before its own.
+        if (lastRetryOutcome == HOST_ENDED_EARLY)
             pendingLines = lines;
         else
             fputs(lines.c_str(), stderr);
@@ -515,12 +516,13 @@ void DataBuffer::RetryLine(const std::string& line, const std::string& outcome)
     // second says nothing new.
     retrying = true;
     const std::string& key = outcome.empty() ? line : outcome;
-    if (key == lastRetryLine) {
+    if (key == lastRetryOutcome) {
+        // Hung up on again: this attempt's connect lines are no news either.
         pendingLines.clear();
         return;
     }
     SayPendingLines();
-    lastRetryLine = key;
+    lastRetryOutcome = key;
     fprintf(stderr, "%s\n", line.c_str());
 }
 
@@ -533,13 +535,14 @@ void DataBuffer::SayPendingLines()
 void DataBuffer::ForgetRetries()
 {
     retrying = false;
-    lastRetryLine.clear();
+    lastRetryOutcome.clear();
     pendingLines.clear();
 }
 
 int DataBuffer::GetLevelFromServer()
 {
     handshakeRefused = false;
+    answerByte = -1;
     if (broken)
         return -1;
     if (role != ROLE_GUEST || guestSocket < 0 || connecting) {
@@ -578,6 +581,7 @@ int DataBuffer::GetLevelFromServer()
     }
     SayPendingLines();
     ForgetRetries();
+    answerByte = answer;
     return (int)(signed char)answer;
 }
 

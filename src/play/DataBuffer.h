@@ -71,6 +71,10 @@ public:
     // Guest: an attempt of this request has failed, so later attempts say
     // only what changes instead of the same lines on every frame.
     bool retrying;
+    // Guest: the byte the host answered the last handshake with, as sent
+    // (0-255); -1 when that handshake got no answer. Only 0-127 arrive as
+    // a level: the rest read as negative.
+    int answerByte;
 
     DataBuffer();
     virtual ~DataBuffer();
@@ -114,8 +118,14 @@ private:
     long long acceptedAtMs;      // host: when the guest still to send its request was accepted
     long long connectStartedMs;  // guest: when the attempt in flight started
     std::string connectAddress;  // guest: the address of the attempt in flight
-    std::string lastRetryLine;   // guest: what the last failed attempt of this request came to
-    std::string pendingLines;    // guest: this attempt's connect lines, said only if it ends otherwise
+    // Guest: how the last failed attempt of this request ended (the key
+    // RetryLine compares), empty before the first.
+    std::string lastRetryOutcome;
+    // Guest: this attempt's connect lines, held back while it is connected
+    // and the attempt before it in this request was let in and hung up on.
+    // Dropped when this one is hung up on too; said before whatever else
+    // this attempt ends with (an answer, a time-out, a failure).
+    std::string pendingLines;
 
     bool StartNet();
     bool StartConnectAttempt(const std::string& address);
@@ -127,8 +137,10 @@ private:
     bool SendPeer(const void* from, int count);
     void Break(const char* failure, const std::string& reason);
     // A failed attempt's line, said only when the attempt did not end as
-    // the last one did (`outcome`, or else the line itself, tells how it
-    // ended); with it go this attempt's connect lines, if they wait.
+    // the last one did: `outcome`, or else the line itself, is the key
+    // kept in lastRetryOutcome. An attempt that ends as the last one did
+    // drops its held connect lines; one that ends otherwise says them
+    // before its own line.
     void RetryLine(const std::string& line, const std::string& outcome = "");
     void SayPendingLines();
     void ForgetRetries();

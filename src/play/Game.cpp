@@ -29,6 +29,11 @@ const int SIDE_START_COUNT = 40;        // each side's release count in a first 
 const int SIDE_MAX_COUNT = 80;          // each side's release count at most
 // Why the carried counts are dropped when the peer is not the last round's.
 const char* const ANOTHER_MACHINE = "the round is played against another machine";
+// Why a guest drops them before it dials: all it knows then is the address,
+// which may yet lead to the same machine.
+const char* const ANOTHER_ADDRESS_DIALLED = "another address than the last round's host is dialled";
+// The guest reads the host's answer as a signed byte: past this it is no level.
+const int HIGHEST_LEVEL_BYTE = 127;
 const int SECONDS_PER_MINUTE = 60;
 const int TRUNDLET_WIDTH = 6;           // level pixels
 const int TRUNDLET_HEIGHT = 9;          // level pixels
@@ -487,9 +492,10 @@ bool Game::AnimateFrame()
     ClearAction(&localAction);
 
     if (!wasComplete && IsGameComplete()) {
-        // The finished round's link stays open until the next round's
-        // handshake, so that each side can tell whether it still plays the
-        // same machine; the next round connects anew on a fresh link.
+        // The finished round's link stays open until the next round ends
+        // (and takes its place), so that each side can tell before and at
+        // the next handshake whether it still plays the same machine; the
+        // next round connects anew on a fresh link.
         delete lastRoundLink;
         lastRoundLink = dataBuffer;
         dataBuffer = new DataBuffer();
@@ -1007,6 +1013,10 @@ int Game::GetLevelFromServer(int levelCount)
     if (level < 0 || level >= levelCount) {
         if (level >= 0)
             printf("(Game) host sent two-player level %d, which this machine does not have\n", level);
+        else if (dataBuffer->answerByte >= 0)
+            printf("(Game) host sent two-player level byte %d, which this machine reads as no level "
+                   "(levels are 0-%d)\n",
+                   dataBuffer->answerByte, HIGHEST_LEVEL_BYTE);
         dataBuffer->CloseConnection();
         return -1;
     }
@@ -1042,7 +1052,8 @@ bool Game::CheckDialledHost(const std::string& address)
     Uint32 host = 0;
     if (DataBuffer::ResolveAddress(address, &host) && host == lastRoundLink->PeerAddress())
         return false;
-    ForgetLastPeer(ANOTHER_MACHINE);
+    // Nothing is connected yet: all that is known is the address.
+    ForgetLastPeer(ANOTHER_ADDRESS_DIALLED);
     return true;
 }
 

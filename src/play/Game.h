@@ -45,10 +45,10 @@ public:
     bool levelLoaded;                   // the last level load gave a level that releases trundlets
     Trundlet* trundlets[SLOT_COUNT];    // owned; a slot is free while its state is 0
     DataBuffer* dataBuffer;             // owned; replaced by a fresh one after every round
-    // Owned: the link of the round played last, left open. The counts and
-    // wins carried into the next round are the two machines' shared
-    // figures only while both still hold this link; null before any round
-    // and once it has ended.
+    // Owned: the link of the round played last, left open until the next
+    // round ends and takes its place. The counts and wins carried into the
+    // next round are the two machines' shared figures only while both still
+    // hold this link; null before any round and once it has been let go.
     DataBuffer* lastRoundLink;
     GraphicsUtility* utility;           // the shared drawing helper; not owned
     StatusPanel* statusPanel;           // owned; its viewport is the visible terrain
@@ -181,7 +181,8 @@ public:
     int SetClientLevel(int level);
     int GetLevelFromServer();
     // The guest's handshake checked against its own list of two-player
-    // levels: an index outside 0..levelCount-1 closes the link and gives -1.
+    // levels: an index outside 0..levelCount-1, or a byte that reads as no
+    // index at all (past 127), closes the link with a line and gives -1.
     int GetLevelFromServer(int levelCount);
     int CloseConnection();
     // Looks at the last round's link: when the other machine has let go of

@@ -18,7 +18,8 @@ const int KEY_SPACE = 32;
 } // namespace
 
 ClientLevelSelect::ClientLevelSelect(MenuItem* previousScreen)
-    : MenuItem(previousScreen), gameScreen(nullptr), connected(false), connectRequested(false), attempts(0) {
+    : MenuItem(previousScreen), gameScreen(nullptr), connected(false), connectRequested(false), attempts(0),
+      saidKeepsTrying(false) {
     gameScreen = new ClientGameScreen(this);
     if (config) ipaddress = config->GetServerIP();
 }
@@ -85,6 +86,7 @@ void ClientLevelSelect::TryToConnect() {
     if (!game) return;
     // One line for the player's request, not one per frame of retrying.
     if (attempts == 0) {
+        saidKeepsTrying = false;
         printf("client about to connect: %s\n", ipaddress.c_str());
         if (game->CheckDialledHost(ipaddress)) forceRedraw = true; // the counts went back to fresh ones
     }
@@ -122,6 +124,10 @@ void ClientLevelSelect::TryToConnect() {
 }
 
 void ClientLevelSelect::SayKeepsTrying() {
-    if (attempts == 1 && game->dataBuffer->retrying)
-        printf("client keeps trying to connect to %s until the host answers\n", ipaddress.c_str());
+    // Across a network a refusal or a hang-up comes a round trip after the
+    // connect, frames later: the first attempt's outcome is waited for,
+    // not its first frame.
+    if (saidKeepsTrying || !game->dataBuffer->retrying) return;
+    saidKeepsTrying = true;
+    printf("client keeps trying to connect to %s until the host answers\n", ipaddress.c_str());
 }

@@ -17,7 +17,10 @@ public:
     ClientGameScreen* gameScreen; // owned; the guest's game screen
     bool connected;               // connected and the handshake answered in this visit
     bool connectRequested;        // the player asked to connect; one attempt per frame until connected
-    int attempts;                 // connection attempts since the player asked
+    int attempts;                 // frames of trying since the player asked; 0 before this request's first
+    // This request has said that it keeps trying: its first attempt came
+    // to a retry, in whichever frame that outcome arrived.
+    bool saidKeepsTrying;
 
     explicit ClientLevelSelect(MenuItem* previousScreen);
     ~ClientLevelSelect() override;
@@ -35,7 +38,8 @@ public:
 private:
     void RequestConnection();
     void TryToConnect();
-    // The line that the first attempt of a request failed and more follow.
+    // The line that the first attempt of a request failed and more follow;
+    // once a request.
     void SayKeepsTrying();
 };
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/LevelLoader.h"
 #include "onepscreens/OnePScreensSupport.h"
+#include "play/DataBuffer.h"
 #include "play/Game.h"
 #include "screens/TitleScreenMenu.h"
 #include "twoplayer/ClientSetup.h"
@@ -17,6 +18,7 @@ const int FIXTURE_RATE = 90;
 } // namespace
 
 void TwoPlayerPagesTest::SetUp() {
+    savedTimeout = DataBuffer::receiveTimeoutMs;
     display = onep::Window(640, 400);
     ASSERT_NE(nullptr, display);
     onep::FreshProfile("pages");
@@ -27,6 +29,7 @@ void TwoPlayerPagesTest::SetUp() {
 
 void TwoPlayerPagesTest::TearDown() {
     if (MenuItem::game) MenuItem::game->CloseConnection();
+    DataBuffer::receiveTimeoutMs = savedTimeout;
     delete title;
     title = nullptr;
     delete loader;

@@ -32,6 +32,9 @@ protected:
     ClientSetup* address = nullptr;
     ServerLevelSelect* hostPage = nullptr;
     ClientLevelSelect* guestPage = nullptr;
+    // The link's receive time-out as the test found it: a test may shorten
+    // it, and TearDown puts it back for the next.
+    int savedTimeout = 0;
 
     void SetUp() override;
     void TearDown() override;

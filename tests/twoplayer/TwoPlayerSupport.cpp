@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -83,6 +84,15 @@ int Connect(int port, const char* from) {
         close(fd);
         return -1;
     }
+    return fd;
+}
+
+int StartConnect(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    sockaddr_in a = Loopback(port);
+    connect(fd, (sockaddr*)&a, sizeof a);
     return fd;
 }
 

@@ -38,6 +38,10 @@ int Accept(int listener);
 // -1 when refused.
 int Connect(int port, const char* from = nullptr);
 
+// A connection attempt to 127.0.0.1:port that returns at once, whatever
+// comes of it; -1 without a socket.
+int StartConnect(int port);
+
 // Reads exactly `size` bytes within `timeoutMs`; false on a close, an error
 // or the time running out.
 bool ReadExactly(int fd, void* buffer, int size, int timeoutMs);

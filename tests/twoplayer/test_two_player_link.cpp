@@ -3,11 +3,8 @@
 // full), a guest that connects and never asks for its level, and a guest
 // that leaves in the middle of a round.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <netinet/in.h>
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -43,31 +40,7 @@ const int DROP_LIMIT_MS = 20000;    // a silent guest still held after this long
 const int FRAME_LIMIT = 20000;
 const int FILLERS = 3;              // connections that fill a backlog-0 queue
 
-// A connection attempt that returns at once, whatever comes of it.
-int StartConnect(int port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_port = htons((uint16_t)port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connect(fd, (sockaddr*)&a, sizeof a);
-    return fd;
-}
-
-class TwoPlayerLinkTest : public TwoPlayerPagesTest {
-protected:
-    int savedTimeout = 0;
-    void SetUp() override {
-        TwoPlayerPagesTest::SetUp();
-        savedTimeout = DataBuffer::receiveTimeoutMs;
-    }
-    void TearDown() override {
-        DataBuffer::receiveTimeoutMs = savedTimeout;
-        TwoPlayerPagesTest::TearDown();
-    }
-};
+class TwoPlayerLinkTest : public TwoPlayerPagesTest {};
 
 TEST_F(TwoPlayerLinkTest, UnansweredConnectionKeepsTheFramesComingAndEscapeLeaves) {
     // A listener whose queue is full drops the guest's SYN: the attempt
@@ -75,7 +48,7 @@ TEST_F(TwoPlayerLinkTest, UnansweredConnectionKeepsTheFramesComingAndEscapeLeave
     int listener = twop::Listen(DataBuffer::port, 0);
     ASSERT_GE(listener, 0);
     std::vector<int> fillers;
-    for (int i = 0; i < FILLERS; i++) fillers.push_back(StartConnect(DataBuffer::port));
+    for (int i = 0; i < FILLERS; i++) fillers.push_back(twop::StartConnect(DataBuffer::port));
     SDL_Delay(50);
     Build();
     MenuItem::ipaddress = "127.0.0.1";

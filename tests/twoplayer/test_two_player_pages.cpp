@@ -42,8 +42,9 @@ const int GLYPH_H = 16; // window pixels of one text row
 const int POLL_FRAMES = 2000; // frames, a millisecond apart, a page gets to see a socket's outcome
 
 // Runs frames on `current` until `done` answers true or the frames run out.
-MenuItem* FramesUntil(MenuItem* current, SDL_Surface* display, const std::function<bool()>& done) {
-    for (int i = 0; i < POLL_FRAMES && !done(); i++) {
+MenuItem* FramesUntil(MenuItem* current, SDL_Surface* display, const std::function<bool()>& done,
+                      int frames = POLL_FRAMES) {
+    for (int i = 0; i < frames && !done(); i++) {
         current = RunFrame(current, display, 320, 100, 0);
         SDL_Delay(1);
     }
@@ -559,51 +560,154 @@ public:
     std::thread worker;
 };
 
-struct RetryCase {
-    const char* what;
-    bool hangUp;                     // false: nobody listens, every attempt is refused
-    std::vector<const char*> once;   // lines that stand exactly once however often it retries
+// A port whose one-place queue is full: the guest's connection request is
+// dropped and its attempt stays in flight, as one does across a network
+// until the answer comes back. Once the port is closed, the kernel's next
+// try of that same request (a second or so later) is refused.
+class FullQueue {
+public:
+    ~FullQueue() { Close(); }
+    bool Start() {
+        listener = twop::Listen(DataBuffer::port, 0);
+        if (listener < 0) return false;
+        for (int i = 0; i < FILLERS; i++) fillers.push_back(twop::StartConnect(DataBuffer::port));
+        SDL_Delay(FILL_SETTLE_MS);
+        return true;
+    }
+    void Close() {
+        for (int fd : fillers) twop::CloseSocket(fd);
+        fillers.clear();
+        twop::CloseSocket(listener);
+        listener = -1;
+    }
+    static const int FILLERS = 3;         // connections that fill a backlog-0 queue
+    static const int FILL_SETTLE_MS = 50; // for the fillers to take their places
+    int listener = -1;
+    std::vector<int> fillers;
 };
+
+// What stands on the port when the guest starts trying.
+enum StandIn {
+    NOBODY,            // every attempt is refused at once
+    HANGS_UP,          // a HangingUpHost
+    HOLDS_THEN_REFUSES // a FullQueue, closed once the first attempt has been in flight a few frames
+};
+
+// Who is on the port at last.
+enum LastHost {
+    ANSWERS,     // a host that answers its third level: the guest joins
+    SAYS_NOTHING // lets the guest in and never answers: the guest gives up
+};
+
+struct RetryCase {
+    const char* name;
+    const char* what;
+    StandIn standIn;
+    bool thenNobody;                     // once the stand-in has gone, attempts are refused for a while
+    LastHost last;
+    std::vector<const char*> once;       // exactly once before the last host, however often it retried
+    std::vector<const char*> never;      // nowhere before the last host
+    // Exactly once each in the last host's part of the log, in this order
+    // (all of them on the error stream, which keeps its order).
+    std::vector<const char*> lastLines;
+};
+
+void PrintTo(const RetryCase& c, std::ostream* out) { *out << c.what; }
+
+const int RETRIES = 30;     // attempts in each part before the last host
+const int HELD_FRAMES = 5;  // frames the first attempt stays in flight before the port closes
+// A refused retransmission comes a second after the connect, a time-out
+// three: frames, a millisecond apart, that the first attempt's outcome gets.
+const int SLOW_OUTCOME_FRAMES = 20000;
+const int SHORT_TIMEOUT_MS = 300; // the receive time-out while a silent host is waited out
 
 class RetryingGuestTest : public TwoPlayerPagesTest, public testing::WithParamInterface<RetryCase> {};
 
-TEST_P(RetryingGuestTest, SaysEachLineOnceAndJoinsWhenAHostAnswers) {
+TEST_P(RetryingGuestTest, SaysEachLineOnceAndEndsAsTheLastHostDoes) {
     const RetryCase& c = GetParam();
     Build();
     MenuItem::ipaddress = "127.0.0.1";
     MenuItem* current = Enter(guestPage);
-    HangingUpHost standIn;
-    if (c.hangUp) {
-        ASSERT_TRUE(standIn.Start());
+    DataBuffer* link = MenuItem::game->dataBuffer;
+    HangingUpHost hangingUp;
+    FullQueue full;
+    if (c.standIn == HANGS_UP) {
+        ASSERT_TRUE(hangingUp.Start());
+    }
+    if (c.standIn == HOLDS_THEN_REFUSES) {
+        ASSERT_TRUE(full.Start());
     }
     guestPage->SetKey(KEY_RETURN);
     // Every frame is one more attempt that ends as the last one did; the
     // page waits on, and its log tells it once, not once a frame.
-    const int retries = 30;
+    bool held = false;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    if (c.hangUp)
-        current = FramesUntil(current, display, [&] { return standIn.hungUp >= retries; });
-    else
-        for (int i = 0; i < retries; i++) current = RunFrame(current, display, 320, 100, 0);
+    if (c.standIn == HANGS_UP) {
+        current = FramesUntil(current, display, [&] { return hangingUp.hungUp >= RETRIES; });
+        hangingUp.Stop();
+    } else if (c.standIn == HOLDS_THEN_REFUSES) {
+        current = FramesUntil(current, display, [&] { return guestPage->attempts >= HELD_FRAMES; });
+        held = link->connecting && !link->retrying;
+        full.Close();
+        current = FramesUntil(current, display, [&] { return link->retrying; }, SLOW_OUTCOME_FRAMES);
+    }
+    // With nobody on the port every frame's attempt is refused in that frame.
+    if (c.standIn != HANGS_UP || c.thenNobody) {
+        for (int i = 0; i < RETRIES; i++) current = RunFrame(current, display, 320, 100, 0);
+    }
     std::string log = testing::internal::GetCapturedStderr();
     log += testing::internal::GetCapturedStdout();
-    if (c.hangUp) {
-        standIn.Stop();
-        EXPECT_GE(standIn.hungUp, retries);
-        EXPECT_EQ(0, CountOf(log, "Connection refused")) << log;
+    if (c.standIn == HANGS_UP) {
+        EXPECT_GE(hangingUp.hungUp, RETRIES);
+    }
+    if (c.standIn == HOLDS_THEN_REFUSES) {
+        EXPECT_TRUE(held) << "the first attempt was not in flight when the port closed; the case proves nothing";
+        EXPECT_TRUE(link->retrying) << "the first attempt came to nothing";
     }
     for (const char* line : c.once) EXPECT_EQ(1, CountOf(log, line)) << line << " in\n" << log;
+    for (const char* line : c.never) EXPECT_EQ(0, CountOf(log, line)) << line << " in\n" << log;
     EXPECT_EQ(guestPage, current);
     EXPECT_TRUE(guestPage->connectRequested);
     EXPECT_FALSE(guestPage->connected);
     EXPECT_EQ("Trying to connect to server...", guestPage->BottomLine().text);
-    EXPECT_GE(guestPage->attempts, retries);
+    EXPECT_GE(guestPage->attempts, RETRIES);
 
-    // The host comes up showing its third level; the guest loads that one, not its own.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    // An answering host comes up showing its third level; the guest loads that one, not its own.
     FakeHost host(2);
-    ASSERT_TRUE(host.Start());
-    current = FramesUntil(current, display, [&] { return guestPage->connected; });
+    int silent = -1;
+    if (c.last == ANSWERS) {
+        ASSERT_TRUE(host.Start());
+        current = FramesUntil(current, display, [&] { return guestPage->connected; });
+    } else {
+        // A listener that never accepts still lets the guest in: the kernel does.
+        DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+        silent = twop::Listen(DataBuffer::port);
+        ASSERT_GE(silent, 0);
+        current = FramesUntil(current, display, [&] { return !guestPage->connectRequested; });
+        DataBuffer::receiveTimeoutMs = savedTimeout;
+    }
+    log = testing::internal::GetCapturedStderr();
+    log += testing::internal::GetCapturedStdout();
+    twop::CloseSocket(silent);
+    size_t after = 0;
+    for (const char* line : c.lastLines) {
+        EXPECT_EQ(1, CountOf(log, line)) << line << " in\n" << log;
+        size_t at = log.find(line);
+        if (at == std::string::npos) continue;
+        EXPECT_GE(at, after) << line << " out of order in\n" << log;
+        after = at;
+    }
+    if (c.last == SAYS_NOTHING) {
+        EXPECT_FALSE(guestPage->connectRequested);
+        EXPECT_FALSE(guestPage->connected);
+        EXPECT_EQ("Press left button to start", guestPage->BottomLine().text);
+        EXPECT_EQ(0, loader->currentTwoPlayerLevel);
+        EXPECT_FALSE(MenuItem::game->dataBuffer->open);
+        return;
+    }
     EXPECT_TRUE(guestPage->connected);
     EXPECT_TRUE(host.gotRequest);
     EXPECT_EQ(2, loader->currentTwoPlayerLevel);
@@ -613,16 +717,46 @@ TEST_P(RetryingGuestTest, SaysEachLineOnceAndJoinsWhenAHostAnswers) {
     EXPECT_TRUE(RunUntilIdleOn(&current, guestPage->gameScreen, display));
 }
 
+// Whatever came before, the attempt that connects says it connected, once.
+const std::vector<const char*> CONNECTS = {"Client connected to server", "Client ready to recieve"};
+
 INSTANTIATE_TEST_SUITE_P(
     Hosts, RetryingGuestTest,
-    testing::Values(RetryCase{"nobody listens", false,
-                              {"client about to connect", "Connecting machines", "Client trying to connect",
-                               "Client Resolved host", "Connection refused", "client keeps trying"}},
-                    RetryCase{"a stand-in lets every guest in and hangs up", true,
-                              {"client about to connect", "Connecting machines", "Client trying to connect",
-                               "Client Resolved host", "Client connected to server", "Client ready to recieve",
-                               "before it answered; trying again", "client keeps trying"}}),
-    [](const testing::TestParamInfo<RetryCase>& info) { return info.param.hangUp ? "HangingUp" : "Refused"; });
+    testing::Values(
+        RetryCase{"Refused", "nobody listens", NOBODY, false, ANSWERS,
+                  {"client about to connect", "Connecting machines", "Client trying to connect",
+                   "Client Resolved host", "Connection refused", "client keeps trying"},
+                  {},
+                  CONNECTS},
+        // Its last hang-up's connect lines wait for the answer and go with it.
+        RetryCase{"HangingUp", "a stand-in lets every guest in and hangs up", HANGS_UP, false, ANSWERS,
+                  {"client about to connect", "Connecting machines", "Client trying to connect",
+                   "Client Resolved host", "Client connected to server", "Client ready to recieve",
+                   "before it answered; trying again", "client keeps trying"},
+                  {"Connection refused"},
+                  CONNECTS},
+        // The first attempt's refusal comes frames after its connect, as across a network.
+        RetryCase{"HeldThenRefused", "the first attempt is in flight for frames, then refused", HOLDS_THEN_REFUSES,
+                  false, ANSWERS,
+                  {"client about to connect", "Connecting machines", "Client trying to connect",
+                   "Client Resolved host", "Connection refused", "client keeps trying"},
+                  {"Client connected to server"},
+                  CONNECTS},
+        // Connect lines held back for a hang-up are never said for a later
+        // attempt that did not connect.
+        RetryCase{"HangingUpThenRefused", "hang-ups, then nobody listens", HANGS_UP, true, ANSWERS,
+                  {"Client connected to server", "Client ready to recieve", "before it answered; trying again",
+                   "Connection refused", "client keeps trying"},
+                  {},
+                  CONNECTS},
+        // The held connect lines of the silent host's attempt come before its time-out.
+        RetryCase{"HangingUpThenSilent", "hang-ups, then a host that lets the guest in and says nothing", HANGS_UP,
+                  false, SAYS_NOTHING,
+                  {"Client connected to server", "before it answered; trying again", "client keeps trying"},
+                  {"Connection refused"},
+                  {"Client connected to server", "Client ready to recieve",
+                   "client received not enough (nothing from"}}),
+    [](const testing::TestParamInfo<RetryCase>& info) { return info.param.name; });
 
 // Hosts that let the guest in and end the connection before they answer,
 // as a host does whose player starts and at once changes the level.
@@ -694,6 +828,7 @@ bool ClosedAtTheOtherEnd(int fd, int ms) {
 const int CARRIED_BLUE = 47, CARRIED_GREEN = 43; // what the last round left for the next
 const int FRESH = 40;
 const int CLOSE_WAIT_MS = 2000; // a close already sent has arrived long before this
+const int BLUE_COUNT_Y = 212;    // window pixels: the host's count on the level pages
 
 // The link of a round just played, as the Game keeps it: held at both ends,
 // nothing more to read. The figures the round left come with it.
@@ -707,7 +842,7 @@ void HoldLastRound(DataBuffer* link) {
 
 struct NextPeerCase {
     const char* what;
-    const char* address; // host: where the next guest connects from; guest: what it dials
+    const char* address; // where the next guest connects from
     bool fresh;          // both sides then start from 40 each
 };
 
@@ -766,11 +901,53 @@ INSTANTIATE_TEST_SUITE_P(From, NextGuestTest, testing::ValuesIn(NEXT_PEERS), Nex
 // when it is about to dial another address, it lets go of that round's
 // link before it connects, so that the host has seen the close by the
 // time it answers, even when it is the same host by another of its
-// addresses and its answer would otherwise come first.
-class DialledHostTest : public TwoPlayerPagesTest, public testing::WithParamInterface<NextPeerCase> {};
+// addresses and its answer would otherwise come first. A name is taken
+// for the address it stands for; what leads to no address at all is
+// another address.
+struct DialledHostCase {
+    const char* name;
+    const char* what;
+    const char* address; // what the guest dials
+    bool reaches;        // the test's host answers there
+    bool fresh;          // both sides then start from 40 each
+};
+
+void PrintTo(const DialledHostCase& c, std::ostream* out) { *out << c.what << " (" << c.address << ")"; }
+
+const DialledHostCase DIALLED_HOSTS[] = {
+    {"TheSameAddress", "the same address", "127.0.0.1", true, false},
+    {"AnotherAddress", "another address of the same machine", "127.0.0.2", true, true},
+    {"ANameForTheSameAddress", "a name for the last round's host", "localhost", true, false},
+    // Numbers are never looked up: this fails at once, with no resolver to wait for.
+    {"NoAddress", "numbers that are no address", "300.1.1.1", false, true},
+};
+
+const char* const DIALLED_ANOTHER_LINE =
+    "(Game) another address than the last round's host is dialled: the next round starts from fresh counts";
+
+// Whether the rows of both sides' counts on the screen are as a repaint of
+// the page's lines would write them now.
+bool CountsOnScreenAreCurrent(ClientLevelSelect* page, SDL_Surface* display) {
+    SDL_Surface* repainted = BlankLike(display);
+    bool due = MenuItem::forceRedraw;
+    MenuItem::forceRedraw = true;
+    PageLine::DrawLevelPage(page, repainted, false, page->PageLines(), page->BottomLine());
+    MenuItem::forceRedraw = due;
+    int differing = 0, rows = 0;
+    for (const PageLine& line : page->PageLines()) {
+        if (line.text.find("Player has") == std::string::npos) continue;
+        SDL_Rect row = {0, (Sint16)line.y, (Uint16)display->w, GLYPH_H};
+        differing += DifferingPixels(display, repainted, row);
+        rows++;
+    }
+    SDL_FreeSurface(repainted);
+    return rows == 2 && differing == 0;
+}
+
+class DialledHostTest : public TwoPlayerPagesTest, public testing::WithParamInterface<DialledHostCase> {};
 
 TEST_P(DialledHostTest, LetsGoOfTheLastRoundsLinkBeforeItDialsAnotherAddress) {
-    const NextPeerCase& c = GetParam();
+    const DialledHostCase& c = GetParam();
     Build();
     int listener = twop::Listen(DataBuffer::port);
     ASSERT_GE(listener, 0);
@@ -798,12 +975,41 @@ TEST_P(DialledHostTest, LetsGoOfTheLastRoundsLinkBeforeItDialsAnotherAddress) {
         twop::WriteAll(peer, &byte, 1);
         twop::CloseSocket(peer);
     });
+    testing::internal::CaptureStdout();
     guestPage->SetKey(KEY_RETURN);
-    current = FramesUntil(current, display, [&] { return guestPage->connected; });
+    int attemptsInTheFirstFrame = 0;
+    std::string blueAtOnce;
+    bool screenCurrent = false;
+    if (c.reaches) {
+        current = FramesUntil(current, display, [&] { return guestPage->connected; });
+    } else {
+        current = RunFrame(current, display, 320, 100, 0);
+        attemptsInTheFirstFrame = guestPage->attempts;
+        blueAtOnce = TextAt(guestPage->PageLines(), BLUE_COUNT_Y);
+        // The frame draws before it tries, so the fresh figures are the
+        // next frame's repaint; nothing else repaints a page that keeps trying.
+        current = RunFrame(current, display, 320, 100, 0);
+        screenCurrent = CountsOnScreenAreCurrent(guestPage, display);
+    }
+    std::string log = testing::internal::GetCapturedStdout();
+    // A guest that reached nothing must not leave the host's thread in its accept.
+    shutdown(listener, SHUT_RDWR);
     host.join();
-    EXPECT_TRUE(guestPage->connected);
-    EXPECT_EQ(c.fresh ? 1 : 0, closedAtRequest.load()) << c.what << ": the last round's link at the request";
     Game* game = MenuItem::game;
+    EXPECT_EQ(c.fresh ? 1 : 0, CountOf(log, DIALLED_ANOTHER_LINE)) << c.what << ":\n" << log;
+    if (c.reaches) {
+        EXPECT_TRUE(guestPage->connected);
+        EXPECT_EQ(c.fresh ? 1 : 0, closedAtRequest.load()) << c.what << ": the last round's link at the request";
+    } else {
+        EXPECT_FALSE(guestPage->connected);
+        EXPECT_TRUE(guestPage->connectRequested) << "the guest stopped trying";
+        EXPECT_EQ(-1, closedAtRequest.load()) << "something was dialled";
+        EXPECT_TRUE(ClosedAtTheOtherEnd(lastHost, CLOSE_WAIT_MS)) << "the last round's link was kept";
+        EXPECT_EQ(1, attemptsInTheFirstFrame);
+        EXPECT_NE(std::string::npos, blueAtOnce.find("has 40 ")) << blueAtOnce;
+        EXPECT_TRUE(screenCurrent) << "the page went on showing the last round's counts";
+    }
+    EXPECT_EQ(c.fresh, game->lastRoundLink == nullptr) << c.what;
     EXPECT_EQ(c.fresh ? FRESH : CARRIED_BLUE, game->blueCount) << c.what;
     EXPECT_EQ(c.fresh ? FRESH : CARRIED_GREEN, game->greenCount) << c.what;
     EXPECT_EQ(c.fresh ? 0 : 1, game->blueWins) << c.what;
@@ -811,19 +1017,36 @@ TEST_P(DialledHostTest, LetsGoOfTheLastRoundsLinkBeforeItDialsAnotherAddress) {
     twop::CloseSocket(listener);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialling, DialledHostTest, testing::ValuesIn(NEXT_PEERS), NextPeerName);
+INSTANTIATE_TEST_SUITE_P(Dialling, DialledHostTest, testing::ValuesIn(DIALLED_HOSTS),
+                         [](const testing::TestParamInfo<DialledHostCase>& info) { return info.param.name; });
 
-TEST_F(TwoPlayerPagesTest, AnswerTheGuestDoesNotHaveLeavesItsOwnLevel) {
+// Answers that are no level of this machine's: an index past its list,
+// and a byte past 127, which the guest reads as a negative index.
+struct ForeignAnswerCase {
+    const char* name;
+    int answer;       // the byte the host sends
+    const char* line; // the guest's line saying why it does not play it
+};
+
+void PrintTo(const ForeignAnswerCase& c, std::ostream* out) { *out << "answer " << c.answer; }
+
+class ForeignAnswerTest : public TwoPlayerPagesTest, public testing::WithParamInterface<ForeignAnswerCase> {};
+
+TEST_P(ForeignAnswerTest, LeavesTheGuestOnItsOwnLevelAndSaysWhy) {
+    const ForeignAnswerCase& c = GetParam();
     Build();
     MenuItem::ipaddress = "127.0.0.1";
     loader->currentTwoPlayerLevel = 1;
     MenuItem* current = Enter(guestPage);
-    FakeHost host(LEVELS + 4);
+    FakeHost host(c.answer);
     ASSERT_TRUE(host.Start());
     guestPage->SetKey(KEY_SPACE);
+    testing::internal::CaptureStdout();
     current = FramesUntil(current, display, [&] { return host.gotRequest.load(); });
     for (int i = 0; i < 3; i++) current = RunFrame(current, display, 320, 100, 0);
+    std::string log = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(host.gotRequest);
+    EXPECT_EQ(1, CountOf(log, c.line)) << c.line << " in\n" << log;
     EXPECT_EQ(guestPage, current);
     EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject);
     EXPECT_FALSE(guestPage->connectRequested);
@@ -833,6 +1056,17 @@ TEST_F(TwoPlayerPagesTest, AnswerTheGuestDoesNotHaveLeavesItsOwnLevel) {
     EXPECT_EQ(std::string("Round 2"), MenuItem::game->currentLevel->GetLevelName());
     EXPECT_FALSE(MenuItem::game->dataBuffer->open);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ForeignAnswerTest,
+    testing::Values(
+        ForeignAnswerCase{"PastTheList", 7, // the fixture has three
+                          "(Game) host sent two-player level 7, which this machine does not have"},
+        ForeignAnswerCase{"FirstByteReadAsNegative", 128,
+                          "(Game) host sent two-player level byte 128, which this machine reads as no level"},
+        ForeignAnswerCase{"LastByte", 255,
+                          "(Game) host sent two-player level byte 255, which this machine reads as no level"}),
+    [](const testing::TestParamInfo<ForeignAnswerCase>& info) { return info.param.name; });
 
 TEST_F(TwoPlayerPagesTest, GuestEscapeWhileTryingStopsTheAttempts) {
     Build();
