@@ -211,12 +211,14 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
     }
     u64 counts[2] = {LevelReadU32(record, REC_EMBEDDED16_COUNT), LevelReadU32(record, REC_EMBEDDED256_COUNT)};
     u64 position = LEVEL_FIXED_SIZE;
+    // The lines count embedded textures from 1, as they count terrain
+    // objects, so that a line naming both reads one way.
     for (int depth = 0; depth < 2; depth++) {
         bool sixteen = (depth == 0);
         for (u64 i = 0; i < counts[depth]; i++) {
             if (position + EMB_TEXELS > recordLength) {
                 *fault = Describe("embedded %llu-colour texture %llu at offset %llu reaches past "
-                                  "the end of the file", sixteen ? 16 : 256, i, position);
+                                  "the end of the file", sixteen ? 16 : 256, i + 1, position);
                 return false;
             }
             unsigned int at = (unsigned int)position;
@@ -227,7 +229,7 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
             if (length < needed) {
                 char line[256];
                 snprintf(line, sizeof line, "embedded %d-colour texture %llu: record length %u "
-                         "cannot hold its header and %u x %u texels", sixteen ? 16 : 256, i, length,
+                         "cannot hold its header and %u x %u texels", sixteen ? 16 : 256, i + 1, length,
                          width, height);
                 *fault = line;
                 return false;
@@ -235,7 +237,7 @@ bool BuildTextureLists(const unsigned char* record, unsigned int recordLength,
             if (position + length > recordLength) {
                 char line[256];
                 snprintf(line, sizeof line, "embedded %d-colour texture %llu: record length %u "
-                         "reaches past the end of the file", sixteen ? 16 : 256, i, length);
+                         "reaches past the end of the file", sixteen ? 16 : 256, i + 1, length);
                 *fault = line;
                 return false;
             }
@@ -298,9 +300,9 @@ bool CheckTerrainObjects(const unsigned char* record, unsigned int recordLength,
                                                                                 : REC_EMBEDDED256_COUNT);
             if ((texture & GRAPHIC_CUSTOM_BIT) && (texture & GRAPHIC_INDEX_BITS) >= embedded) {
                 char line[256];
-                snprintf(line, sizeof line, "terrain object %u of %u names embedded texture %u, "
-                         "past the %u the file holds: it paints nothing", i + 1, count,
-                         texture & GRAPHIC_INDEX_BITS, embedded);
+                snprintf(line, sizeof line, "terrain object %u of %u names embedded %d-colour texture %u, "
+                         "but the file holds %u: it paints nothing", i + 1, count,
+                         type == TYPE_TEXTURE16 ? 16 : 256, (texture & GRAPHIC_INDEX_BITS) + 1, embedded);
                 *note = line;
             }
         }

@@ -100,6 +100,15 @@ TEST(CommandLine, OptionRules)
         {"sound 1x is on", {"-sound", "0", "-sound", "1x"}, 640, 400, 0, false, true, 4, false,
          "setting sound 0\nsetting sound 1\n"},
         {"fs 1.0 is full screen", {"-fs", "1.0"}, 640, 400, 0, true, true, 4, false, "setting fullscreen \n"},
+        {"tab before the width", {"-w", "\t800"}, 800, 400, 0, false, true, 4, false, "setting width to 800\n"},
+        {"two blanks before the width", {"-w", "  800"}, 800, 400, 0, false, true, 4, false,
+         "setting width to 800\n"},
+        {"plus before the width", {"-w", "+800"}, 800, 400, 0, false, true, 4, false, "setting width to 800\n"},
+        // A minus sign is read as one: -1 is a number, and not 1.
+        {"sound -1 is off", {"-sound", "-1"}, 640, 400, 0, false, false, 4, false, "setting sound -1\n"},
+        {"fs -1 is a window", {"-fs", "-1"}, 640, 400, 0, false, true, 4, false, "setting fullscreen \n"},
+        {"fs value word is an option", {"-fs", "-w", "800"}, 800, 400, 0, false, true, 4, false,
+         "(CommandLine) -fs \"-w\" is not a whole number: using 0\nsetting width to 800\n"},
     };
     for (const OptionCase& c : cases) {
         Result r = Read(c.words);
@@ -163,6 +172,8 @@ TEST(CommandLine, UnusableValuesGetALineAndTheDefault)
         {{"-fs", "on"}, "-fs \"on\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
         {{"-sound", "x1"}, "-sound \"x1\" is not a whole number: using 0", nullptr, &CommandLineOptions::sound, 0},
         {{"-fs", "+"}, "-fs \"+\" is not a whole number: using 0", nullptr, &CommandLineOptions::fullScreen, 0},
+        {{"-w", "-800"}, "-w \"-800\" is not a whole number from 640 to 3200: using 640", &CommandLineOptions::width,
+         nullptr, 640},
     };
     for (const BadCase& c : cases) {
         std::string name = c.words[0] + " " + c.words[c.words.size() - 1];

@@ -589,8 +589,20 @@ INSTANTIATE_TEST_SUITE_P(
                            o = LevelWriterObject::Textured(true, LevelWriterEmbedded(1), o.x1, o.y1, o.x2, o.y2);
                        },
                        0,
-                       "terrain object 3 of 10 names embedded texture 1, past the 1 the file holds: it paints "
-                       "nothing",
+                       "terrain object 3 of 10 names embedded 16-colour texture 2, but the file holds 1: it "
+                       "paints nothing",
+                       "x.xxxxxxx"},
+        // The 16-colour list holds one, the 256-colour list none: the index
+        // is checked against the list of the object's own depth.
+        PassedOverCase{"a 256-colour object naming an embedded texture when the file holds none of its depth",
+                       [](LevelWriter* l) {
+                           l->embedded16.push_back(WriterTexture(4, 4, 1));
+                           LevelWriterObject& o = l->objects[2];
+                           o = LevelWriterObject::Textured(false, LevelWriterEmbedded(0), o.x1, o.y1, o.x2, o.y2);
+                       },
+                       0,
+                       "terrain object 3 of 10 names embedded 256-colour texture 1, but the file holds 0: it "
+                       "paints nothing",
                        "x.xxxxxxx"},
         PassedOverCase{"a texture index past its list, then an unknown type",
                        [](LevelWriter* l) {
@@ -600,8 +612,8 @@ INSTANTIATE_TEST_SUITE_P(
                            l->objects[5].type = 5;
                        },
                        0,
-                       "terrain object 3 of 10 names embedded texture 1, past the 1 the file holds: it paints "
-                       "nothing",
+                       "terrain object 3 of 10 names embedded 16-colour texture 2, but the file holds 1: it "
+                       "paints nothing",
                        "x.xx....."},
         PassedOverCase{"bytes after the last object", [](LevelWriter*) {}, 4,
                        "the terrain objects end at byte 16572, the file at 16576: the bytes after them are not "

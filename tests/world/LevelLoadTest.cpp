@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "~failed to load level test.lvl: texture archive: texture 1 at offset"},
         RefusalCase{"embedded record length past the file",
                     [] { WriteFullWith(LVL_FIXED_SIZE, 0x7FFFFFFF); },
-                    "failed to load level test.lvl: embedded 256-colour texture 0: record length "
+                    "failed to load level test.lvl: embedded 256-colour texture 1: record length "
                     "2147483647 reaches past the end of the file\n"},
         RefusalCase{"terrain objects past the file",
                     [] { WriteFullWith(LVL_OBJECT_COUNT, 5); },

@@ -375,23 +375,32 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, LVL_FIXED_SIZE + 20, 100000);
                    },
-                   "record length 100000 reaches past the end of the file"},
+                   "embedded 256-colour texture 1: record length 100000 reaches past the end of the file"},
         DamageCase{"embedded record shorter than its texels",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, LVL_FIXED_SIZE, 12);
                    },
-                   "embedded 16-colour texture 0: record length 12 cannot hold its header and 4 x 4 texels"},
+                   "embedded 16-colour texture 1: record length 12 cannot hold its header and 4 x 4 texels"},
         DamageCase{"embedded texture larger than the file",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, LVL_FIXED_SIZE + 4, 0xFFFFFFFFu);
                        WriterPutU32(*l, LVL_FIXED_SIZE + 8, 0xFFFFFFFFu);
                    },
-                   "cannot hold its header and 4294967295 x 4294967295 texels"},
+                   "embedded 16-colour texture 1: record length 20 cannot hold its header and 4294967295 x "
+                   "4294967295 texels"},
         DamageCase{"more embedded textures than the file holds",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, LVL_EMBEDDED256_COUNT, 1000000);
                    },
-                   "embedded 256-colour texture 1"},
+                   "embedded 256-colour texture 2: record length 2 cannot hold its header and 0 x 0 texels"},
+        DamageCase{"an embedded texture counted where the file ends",
+                   [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
+                       l->resize(16328);
+                       SetSize(l);
+                       WriterPutU32(*l, LVL_OBJECT_COUNT, 0);
+                       WriterPutU32(*l, LVL_EMBEDDED256_COUNT, 2);
+                   },
+                   "embedded 256-colour texture 2 at offset 16328 reaches past the end of the file"},
         DamageCase{"more terrain objects than the file holds",
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, LVL_OBJECT_COUNT, 3);
@@ -443,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::vector<unsigned char>* l, std::vector<unsigned char>*) {
                        WriterPutU32(*l, 16356 + 40, LevelWriterEmbedded(1));
                    },
-                   "terrain object 2 of 2 names embedded texture 1, past the 1 the file holds: it "
+                   "terrain object 2 of 2 names embedded 16-colour texture 2, but the file holds 1: it "
                    "paints nothing"}));
 
 // An unknown type ends the check at that object, whatever the count says: the
