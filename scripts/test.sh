@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test twice: in the normal
 # build and in the AddressSanitizer + UndefinedBehaviorSanitizer build; then runs
-# each fuzzer for a bounded time.
+# each fuzzer for a bounded time. The link tests take a TCP port that is free
+# when the runs start (TRUNDLETS_TEST_PORT, when set, names it instead), so
+# that a game running beside them cannot turn them red.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -9,6 +11,27 @@ jobs="$(nproc)"
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$jobs"
+
+# The link tests listen on and dial one TCP port, the game's own unless
+# TRUNDLETS_TEST_PORT names another; a game running on this machine holds the
+# game's, so both runs take a port that is free now, unless the developer
+# chose one.
+if [ -z "${TRUNDLETS_TEST_PORT:-}" ]; then
+  TRUNDLETS_TEST_PORT="$("$root/build/tools/trundlets_free_port")"
+fi
+# The tests pass over a value that is no port and use the game's: say so
+# rather than name a port they do not use.
+case "$TRUNDLETS_TEST_PORT" in
+  "" | *[!0-9]* | ??????*) port_ok=no ;;
+  *) if [ "$TRUNDLETS_TEST_PORT" -ge 1 ] && [ "$TRUNDLETS_TEST_PORT" -le 65535 ]; then port_ok=yes; else port_ok=no; fi ;;
+esac
+if [ "$port_ok" = no ]; then
+  echo "TRUNDLETS_TEST_PORT \"$TRUNDLETS_TEST_PORT\" is not a port from 1 to 65535" >&2
+  exit 1
+fi
+export TRUNDLETS_TEST_PORT
+echo "the link tests use TCP port $TRUNDLETS_TEST_PORT"
+
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
 
 # The sanitizer build takes the normal build's generated data and levels.
