@@ -574,6 +574,15 @@ TEST_P(PassedOverTest, TheLevelPlaysWithTheTerrainPaintedAndOneLineSaysWhatIsLef
     EXPECT_GT(MenuItem::game->player1Released, 0) << "the game runs";
 }
 
+// The file holds one 16-colour embedded texture (and no 256-colour one),
+// and the third object, in place, names embedded texture `index` of the
+// given depth.
+void ThirdNamesEmbedded(LevelWriter* l, bool sixteen, int index) {
+    l->embedded16.push_back(WriterTexture(4, 4, 1));
+    LevelWriterObject& o = l->objects[2];
+    o = LevelWriterObject::Textured(sixteen, LevelWriterEmbedded(index), o.x1, o.y1, o.x2, o.y2);
+}
+
 // The fixture holds the fixed part and ten rectangles: 16292 + 10 x 28 bytes.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassedOverTest,
@@ -583,32 +592,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "terrain object 3 of 10 has type 5, not 0, 1 or 2: it and the objects after it paint nothing",
                        "x........"},
         PassedOverCase{"an embedded texture index past its list",
-                       [](LevelWriter* l) {
-                           l->embedded16.push_back(WriterTexture(4, 4, 1));
-                           LevelWriterObject& o = l->objects[2];
-                           o = LevelWriterObject::Textured(true, LevelWriterEmbedded(1), o.x1, o.y1, o.x2, o.y2);
-                       },
-                       0,
+                       [](LevelWriter* l) { ThirdNamesEmbedded(l, true, 1); }, 0,
                        "terrain object 3 of 10 names embedded 16-colour texture 2, but the file holds 1: it "
                        "paints nothing",
                        "x.xxxxxxx"},
         // The 16-colour list holds one, the 256-colour list none: the index
         // is checked against the list of the object's own depth.
         PassedOverCase{"a 256-colour object naming an embedded texture when the file holds none of its depth",
-                       [](LevelWriter* l) {
-                           l->embedded16.push_back(WriterTexture(4, 4, 1));
-                           LevelWriterObject& o = l->objects[2];
-                           o = LevelWriterObject::Textured(false, LevelWriterEmbedded(0), o.x1, o.y1, o.x2, o.y2);
-                       },
-                       0,
+                       [](LevelWriter* l) { ThirdNamesEmbedded(l, false, 0); }, 0,
                        "terrain object 3 of 10 names embedded 256-colour texture 1, but the file holds 0: it "
                        "paints nothing",
                        "x.xxxxxxx"},
         PassedOverCase{"a texture index past its list, then an unknown type",
                        [](LevelWriter* l) {
-                           l->embedded16.push_back(WriterTexture(4, 4, 1));
-                           LevelWriterObject& o = l->objects[2];
-                           o = LevelWriterObject::Textured(true, LevelWriterEmbedded(1), o.x1, o.y1, o.x2, o.y2);
+                           ThirdNamesEmbedded(l, true, 1);
                            l->objects[5].type = 5;
                        },
                        0,

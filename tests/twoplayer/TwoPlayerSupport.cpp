@@ -87,6 +87,12 @@ int Connect(int port, const char* from) {
     return fd;
 }
 
+namespace {
+const int QUEUE_FILLERS = 3;      // connections that fill a backlog-0 queue
+const int FILL_SETTLE_US = 50000; // for the fillers to take their places
+
+// A connection attempt to 127.0.0.1:port that returns at once, whatever
+// comes of it; -1 without a socket.
 int StartConnect(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return -1;
@@ -94,6 +100,22 @@ int StartConnect(int port) {
     sockaddr_in a = Loopback(port);
     connect(fd, (sockaddr*)&a, sizeof a);
     return fd;
+}
+} // namespace
+
+bool FullQueue::Start(int port) {
+    listener = Listen(port, 0);
+    if (listener < 0) return false;
+    for (int i = 0; i < QUEUE_FILLERS; i++) fillers.push_back(StartConnect(port));
+    usleep(FILL_SETTLE_US);
+    return true;
+}
+
+void FullQueue::Close() {
+    for (int fd : fillers) CloseSocket(fd);
+    fillers.clear();
+    CloseSocket(listener);
+    listener = -1;
 }
 
 bool ReadExactly(int fd, void* buffer, int size, int timeoutMs) {

@@ -1,7 +1,8 @@
 // Shared pieces of the two-player screen tests: fixture two-player levels
 // and a catalogue holding them, a stand-in for the other machine made of
-// plain sockets (listening, connecting, the one-byte handshake), and a
-// listener that holds a port so that the game cannot open it.
+// plain sockets (listening, connecting, the one-byte handshake), a
+// listener that holds a port so that the game cannot open it, and a port
+// whose queue is full.
 #ifndef TESTS_TWOPLAYER_TWOPLAYERSUPPORT_H
 #define TESTS_TWOPLAYER_TWOPLAYERSUPPORT_H
 
@@ -38,9 +39,21 @@ int Accept(int listener);
 // -1 when refused.
 int Connect(int port, const char* from = nullptr);
 
-// A connection attempt to 127.0.0.1:port that returns at once, whatever
-// comes of it; -1 without a socket.
-int StartConnect(int port);
+// A port whose one-place queue is full: a guest's connection request is
+// dropped and its attempt stays in flight, as one does across a network
+// until the answer comes back, or to an address where nobody answers. Once
+// the port is closed, the kernel's next try of that same request (a second
+// or so later) is refused.
+class FullQueue {
+public:
+    ~FullQueue() { Close(); }
+    // Listens on 127.0.0.1:port and fills the queue; false when the port
+    // cannot be had.
+    bool Start(int port);
+    void Close();
+    int listener = -1;
+    std::vector<int> fillers; // the connections that hold the queue
+};
 
 // Reads exactly `size` bytes within `timeoutMs`; false on a close, an error
 // or the time running out.

@@ -38,18 +38,14 @@ const int LONGEST_FRAME_MS = DataBuffer::NET_CONNECT_TIMEOUT_MS / 2;
 const int SHORT_TIMEOUT_MS = 300;   // the receive time-out while the host waits out a silent guest
 const int DROP_LIMIT_MS = 20000;    // a silent guest still held after this long was never dropped
 const int FRAME_LIMIT = 20000;
-const int FILLERS = 3;              // connections that fill a backlog-0 queue
 
 class TwoPlayerLinkTest : public TwoPlayerPagesTest {};
 
 TEST_F(TwoPlayerLinkTest, UnansweredConnectionKeepsTheFramesComingAndEscapeLeaves) {
     // A listener whose queue is full drops the guest's SYN: the attempt
     // hangs exactly as one to an address where nobody answers.
-    int listener = twop::Listen(DataBuffer::port, 0);
-    ASSERT_GE(listener, 0);
-    std::vector<int> fillers;
-    for (int i = 0; i < FILLERS; i++) fillers.push_back(twop::StartConnect(DataBuffer::port));
-    SDL_Delay(50);
+    twop::FullQueue full;
+    ASSERT_TRUE(full.Start(DataBuffer::port));
     Build();
     MenuItem::ipaddress = "127.0.0.1";
     MenuItem* current = Enter(guestPage);
@@ -83,8 +79,7 @@ TEST_F(TwoPlayerLinkTest, UnansweredConnectionKeepsTheFramesComingAndEscapeLeave
     EXPECT_FALSE(MenuItem::game->dataBuffer->connecting);
     EXPECT_EQ(choice, MenuItem::nextMenuItemObject);
     EXPECT_TRUE(RunUntilIdleOn(&current, choice, display));
-    for (int fd : fillers) twop::CloseSocket(fd);
-    twop::CloseSocket(listener);
+    full.Close();
 }
 
 TEST_F(TwoPlayerLinkTest, SilentGuestIsDroppedAndTheHostWaitsForTheNext) {

@@ -560,37 +560,11 @@ public:
     std::thread worker;
 };
 
-// A port whose one-place queue is full: the guest's connection request is
-// dropped and its attempt stays in flight, as one does across a network
-// until the answer comes back. Once the port is closed, the kernel's next
-// try of that same request (a second or so later) is refused.
-class FullQueue {
-public:
-    ~FullQueue() { Close(); }
-    bool Start() {
-        listener = twop::Listen(DataBuffer::port, 0);
-        if (listener < 0) return false;
-        for (int i = 0; i < FILLERS; i++) fillers.push_back(twop::StartConnect(DataBuffer::port));
-        SDL_Delay(FILL_SETTLE_MS);
-        return true;
-    }
-    void Close() {
-        for (int fd : fillers) twop::CloseSocket(fd);
-        fillers.clear();
-        twop::CloseSocket(listener);
-        listener = -1;
-    }
-    static const int FILLERS = 3;         // connections that fill a backlog-0 queue
-    static const int FILL_SETTLE_MS = 50; // for the fillers to take their places
-    int listener = -1;
-    std::vector<int> fillers;
-};
-
 // What stands on the port when the guest starts trying.
 enum StandIn {
     NOBODY,            // every attempt is refused at once
     HANGS_UP,          // a HangingUpHost
-    HOLDS_THEN_REFUSES // a FullQueue, closed once the first attempt has been in flight a few frames
+    HOLDS_THEN_REFUSES // a twop::FullQueue, closed once the first attempt has been in flight a few frames
 };
 
 // Who is on the port at last.
@@ -630,12 +604,12 @@ TEST_P(RetryingGuestTest, SaysEachLineOnceAndEndsAsTheLastHostDoes) {
     MenuItem* current = Enter(guestPage);
     DataBuffer* link = MenuItem::game->dataBuffer;
     HangingUpHost hangingUp;
-    FullQueue full;
+    twop::FullQueue full;
     if (c.standIn == HANGS_UP) {
         ASSERT_TRUE(hangingUp.Start());
     }
     if (c.standIn == HOLDS_THEN_REFUSES) {
-        ASSERT_TRUE(full.Start());
+        ASSERT_TRUE(full.Start(DataBuffer::port));
     }
     guestPage->SetKey(KEY_RETURN);
     // Every frame is one more attempt that ends as the last one did; the
