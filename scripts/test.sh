@@ -15,20 +15,9 @@ cmake --build "$root/build" -j"$jobs"
 # The link tests listen on and dial one TCP port, the game's own unless
 # TRUNDLETS_TEST_PORT names another; a game running on this machine holds the
 # game's, so both runs take a port that is free now, unless the developer
-# chose one.
-if [ -z "${TRUNDLETS_TEST_PORT:-}" ]; then
-  TRUNDLETS_TEST_PORT="$("$root/build/tools/trundlets_free_port")"
-fi
-# The tests pass over a value that is no port and use the game's: say so
-# rather than name a port they do not use.
-case "$TRUNDLETS_TEST_PORT" in
-  "" | *[!0-9]* | ??????*) port_ok=no ;;
-  *) if [ "$TRUNDLETS_TEST_PORT" -ge 1 ] && [ "$TRUNDLETS_TEST_PORT" -le 65535 ]; then port_ok=yes; else port_ok=no; fi ;;
-esac
-if [ "$port_ok" = no ]; then
-  echo "TRUNDLETS_TEST_PORT \"$TRUNDLETS_TEST_PORT\" is not a port from 1 to 65535" >&2
-  exit 1
-fi
+# chose one. The helper reads a chosen one as the tests do, and stops the run
+# with a line when it is no port.
+TRUNDLETS_TEST_PORT="$("$root/build/tools/ports/trundlets_free_port")"
 export TRUNDLETS_TEST_PORT
 echo "the link tests use TCP port $TRUNDLETS_TEST_PORT"
 
