@@ -6,7 +6,9 @@
 // screens' pacing, and the round result page's verdicts.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <stdio.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -57,6 +59,54 @@ int CountOf(const std::string& text, const std::string& what) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) count++;
     return count;
 }
+
+// Standard output and the error stream captured into one file in the
+// order they were written. The game prints some lines and writes others
+// to the error stream; captured apart, a line on one loses its place
+// against a line on the other.
+class BothStreams {
+public:
+    ~BothStreams() {
+        if (file) Stop();
+    }
+    void Start() {
+        fflush(stdout);
+        fflush(stderr);
+        file = tmpfile();
+        savedOut = dup(1);
+        savedErr = dup(2);
+        dup2(fileno(file), 1);
+        dup2(fileno(file), 2);
+        // A printf would otherwise reach the file at the next flush, after
+        // error lines written later.
+        setvbuf(stdout, nullptr, _IONBF, 0);
+    }
+    // What has been written since Start.
+    std::string SoFar() const {
+        std::string text;
+        char chunk[4096];
+        ssize_t n;
+        for (off_t at = 0; (n = pread(fileno(file), chunk, sizeof chunk, at)) > 0; at += n) text.append(chunk, n);
+        return text;
+    }
+    std::string Stop() {
+        std::string text = SoFar();
+        dup2(savedOut, 1);
+        dup2(savedErr, 2);
+        close(savedOut);
+        close(savedErr);
+        // The buffering glibc gives stdout at the start, in a buffer that outlives every test.
+        static char buffer[BUFSIZ];
+        setvbuf(stdout, buffer, isatty(1) ? _IOLBF : _IOFBF, sizeof buffer);
+        fclose(file);
+        file = nullptr;
+        return text;
+    }
+
+private:
+    FILE* file = nullptr;
+    int savedOut = -1, savedErr = -1;
+};
 
 // A line that a page lists must show on the surface where it says: the
 // band of its row differs from the bare background there.
@@ -579,6 +629,7 @@ struct RetryCase {
     StandIn standIn;
     bool thenNobody;                     // once the stand-in has gone, attempts are refused for a while
     LastHost last;
+    const char* firstFailure;            // how the first attempt ended: the page says it keeps trying after this
     std::vector<const char*> once;       // exactly once before the last host, however often it retried
     std::vector<const char*> never;      // nowhere before the last host
     // Exactly once each in the last host's part of the log, in this order
@@ -594,6 +645,10 @@ const int HELD_FRAMES = 5;  // frames the first attempt stays in flight before t
 // three: frames, a millisecond apart, that the first attempt's outcome gets.
 const int SLOW_OUTCOME_FRAMES = 20000;
 const int SHORT_TIMEOUT_MS = 300; // the receive time-out while a silent host is waited out
+
+const char* const KEEPS_TRYING = "client keeps trying";
+// The start of both lines about a host's answer that is no level here.
+const char* const HOST_SENT_LEVEL = "(Game) host sent two-player level";
 
 class RetryingGuestTest : public TwoPlayerPagesTest, public testing::WithParamInterface<RetryCase> {};
 
@@ -615,14 +670,16 @@ TEST_P(RetryingGuestTest, SaysEachLineOnceAndEndsAsTheLastHostDoes) {
     // Every frame is one more attempt that ends as the last one did; the
     // page waits on, and its log tells it once, not once a frame.
     bool held = false;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    std::string whileHeld;
+    BothStreams both;
+    both.Start();
     if (c.standIn == HANGS_UP) {
         current = FramesUntil(current, display, [&] { return hangingUp.hungUp >= RETRIES; });
         hangingUp.Stop();
     } else if (c.standIn == HOLDS_THEN_REFUSES) {
         current = FramesUntil(current, display, [&] { return guestPage->attempts >= HELD_FRAMES; });
         held = link->connecting && !link->retrying;
+        whileHeld = both.SoFar();
         full.Close();
         current = FramesUntil(current, display, [&] { return link->retrying; }, SLOW_OUTCOME_FRAMES);
     }
@@ -630,17 +687,21 @@ TEST_P(RetryingGuestTest, SaysEachLineOnceAndEndsAsTheLastHostDoes) {
     if (c.standIn != HANGS_UP || c.thenNobody) {
         for (int i = 0; i < RETRIES; i++) current = RunFrame(current, display, 320, 100, 0);
     }
-    std::string log = testing::internal::GetCapturedStderr();
-    log += testing::internal::GetCapturedStdout();
+    std::string log = both.Stop();
     if (c.standIn == HANGS_UP) {
         EXPECT_GE(hangingUp.hungUp, RETRIES);
     }
     if (c.standIn == HOLDS_THEN_REFUSES) {
         EXPECT_TRUE(held) << "the first attempt was not in flight when the port closed; the case proves nothing";
         EXPECT_TRUE(link->retrying) << "the first attempt came to nothing";
+        EXPECT_EQ(0, CountOf(whileHeld, KEEPS_TRYING)) << "said while the first attempt was in flight:\n" << whileHeld;
     }
     for (const char* line : c.once) EXPECT_EQ(1, CountOf(log, line)) << line << " in\n" << log;
     for (const char* line : c.never) EXPECT_EQ(0, CountOf(log, line)) << line << " in\n" << log;
+    // No host answered anything: a refusal or a hang-up is no level byte.
+    EXPECT_EQ(0, CountOf(log, HOST_SENT_LEVEL)) << log;
+    EXPECT_LT(log.find(c.firstFailure), log.find(KEEPS_TRYING))
+        << "\"" << KEEPS_TRYING << "\" before the first attempt's outcome \"" << c.firstFailure << "\" in\n" << log;
     EXPECT_EQ(guestPage, current);
     EXPECT_TRUE(guestPage->connectRequested);
     EXPECT_FALSE(guestPage->connected);
@@ -666,6 +727,8 @@ TEST_P(RetryingGuestTest, SaysEachLineOnceAndEndsAsTheLastHostDoes) {
     log = testing::internal::GetCapturedStderr();
     log += testing::internal::GetCapturedStdout();
     twop::CloseSocket(silent);
+    // Neither a level the guest has nor a silent host's time-out is a level byte it cannot read.
+    EXPECT_EQ(0, CountOf(log, HOST_SENT_LEVEL)) << log;
     size_t after = 0;
     for (const char* line : c.lastLines) {
         EXPECT_EQ(1, CountOf(log, line)) << line << " in\n" << log;
@@ -697,13 +760,14 @@ const std::vector<const char*> CONNECTS = {"Client connected to server", "Client
 INSTANTIATE_TEST_SUITE_P(
     Hosts, RetryingGuestTest,
     testing::Values(
-        RetryCase{"Refused", "nobody listens", NOBODY, false, ANSWERS,
+        RetryCase{"Refused", "nobody listens", NOBODY, false, ANSWERS, "Connection refused",
                   {"client about to connect", "Connecting machines", "Client trying to connect",
                    "Client Resolved host", "Connection refused", "client keeps trying"},
                   {},
                   CONNECTS},
         // Its last hang-up's connect lines wait for the answer and go with it.
         RetryCase{"HangingUp", "a stand-in lets every guest in and hangs up", HANGS_UP, false, ANSWERS,
+                  "before it answered; trying again",
                   {"client about to connect", "Connecting machines", "Client trying to connect",
                    "Client Resolved host", "Client connected to server", "Client ready to recieve",
                    "before it answered; trying again", "client keeps trying"},
@@ -711,7 +775,7 @@ INSTANTIATE_TEST_SUITE_P(
                   CONNECTS},
         // The first attempt's refusal comes frames after its connect, as across a network.
         RetryCase{"HeldThenRefused", "the first attempt is in flight for frames, then refused", HOLDS_THEN_REFUSES,
-                  false, ANSWERS,
+                  false, ANSWERS, "Connection refused",
                   {"client about to connect", "Connecting machines", "Client trying to connect",
                    "Client Resolved host", "Connection refused", "client keeps trying"},
                   {"Client connected to server"},
@@ -719,13 +783,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Connect lines held back for a hang-up are never said for a later
         // attempt that did not connect.
         RetryCase{"HangingUpThenRefused", "hang-ups, then nobody listens", HANGS_UP, true, ANSWERS,
+                  "before it answered; trying again",
                   {"Client connected to server", "Client ready to recieve", "before it answered; trying again",
                    "Connection refused", "client keeps trying"},
                   {},
                   CONNECTS},
         // The held connect lines of the silent host's attempt come before its time-out.
         RetryCase{"HangingUpThenSilent", "hang-ups, then a host that lets the guest in and says nothing", HANGS_UP,
-                  false, SAYS_NOTHING,
+                  false, SAYS_NOTHING, "before it answered; trying again",
                   {"Client connected to server", "before it answered; trying again", "client keeps trying"},
                   {"Connection refused"},
                   {"Client connected to server", "Client ready to recieve",
@@ -999,7 +1064,7 @@ INSTANTIATE_TEST_SUITE_P(Dialling, DialledHostTest, testing::ValuesIn(DIALLED_HO
 struct ForeignAnswerCase {
     const char* name;
     int answer;       // the byte the host sends
-    const char* line; // the guest's line saying why it does not play it
+    const char* line; // the guest's whole line saying why it does not play it, the only one about the answer
 };
 
 void PrintTo(const ForeignAnswerCase& c, std::ostream* out) { *out << "answer " << c.answer; }
@@ -1021,6 +1086,7 @@ TEST_P(ForeignAnswerTest, LeavesTheGuestOnItsOwnLevelAndSaysWhy) {
     std::string log = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(host.gotRequest);
     EXPECT_EQ(1, CountOf(log, c.line)) << c.line << " in\n" << log;
+    EXPECT_EQ(1, CountOf(log, HOST_SENT_LEVEL)) << "one answer, one line about it, in\n" << log;
     EXPECT_EQ(guestPage, current);
     EXPECT_EQ(nullptr, MenuItem::nextMenuItemObject);
     EXPECT_FALSE(guestPage->connectRequested);
@@ -1035,11 +1101,15 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ForeignAnswerTest,
     testing::Values(
         ForeignAnswerCase{"PastTheList", 7, // the fixture has three
-                          "(Game) host sent two-player level 7, which this machine does not have"},
+                          "(Game) host sent two-player level 7, which this machine does not have\n"},
+        ForeignAnswerCase{"OnePastTheList", 3, // the fixture's first missing index
+                          "(Game) host sent two-player level 3, which this machine does not have\n"},
         ForeignAnswerCase{"FirstByteReadAsNegative", 128,
-                          "(Game) host sent two-player level byte 128, which this machine reads as no level"},
+                          "(Game) host sent two-player level byte 128, which this machine reads as no level "
+                          "(levels are 0-127)\n"},
         ForeignAnswerCase{"LastByte", 255,
-                          "(Game) host sent two-player level byte 255, which this machine reads as no level"}),
+                          "(Game) host sent two-player level byte 255, which this machine reads as no level "
+                          "(levels are 0-127)\n"}),
     [](const testing::TestParamInfo<ForeignAnswerCase>& info) { return info.param.name; });
 
 TEST_F(TwoPlayerPagesTest, GuestEscapeWhileTryingStopsTheAttempts) {
@@ -1056,6 +1126,62 @@ TEST_F(TwoPlayerPagesTest, GuestEscapeWhileTryingStopsTheAttempts) {
     EXPECT_TRUE(RunUntilIdleOn(&current, choice, display));
     EXPECT_EQ(attempts, guestPage->attempts) << "attempts went on during the fade-out";
 }
+
+// How a request that has said it keeps trying ends, before the player
+// asks again with nobody on the port.
+enum FirstRequestEnd {
+    ANSWERED_NO_LEVEL, // a host answers a level this machine does not have: back to "Press left button to start"
+    ESCAPED_AND_BACK   // Escape to the host-or-guest choice, then the page again
+};
+
+struct SecondRequestCase {
+    const char* name;
+    FirstRequestEnd end;
+};
+
+void PrintTo(const SecondRequestCase& c, std::ostream* out) { *out << c.name; }
+
+class SecondRequestTest : public TwoPlayerPagesTest, public testing::WithParamInterface<SecondRequestCase> {};
+
+TEST_P(SecondRequestTest, SaysAgainThatItKeepsTrying) {
+    const SecondRequestCase& c = GetParam();
+    Build();
+    MenuItem::ipaddress = "127.0.0.1";
+    MenuItem* current = Enter(guestPage);
+    DataBuffer* link = MenuItem::game->dataBuffer;
+    testing::internal::CaptureStdout();
+    guestPage->SetKey(KEY_RETURN);
+    current = FramesUntil(current, display, [&] { return link->retrying; });
+    std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(1, CountOf(log, KEEPS_TRYING)) << "the first request never said it; the case proves nothing:\n" << log;
+
+    if (c.end == ANSWERED_NO_LEVEL) {
+        FakeHost host(7); // the fixture has three
+        ASSERT_TRUE(host.Start());
+        current = FramesUntil(current, display, [&] { return !guestPage->connectRequested; });
+        EXPECT_TRUE(host.gotRequest);
+    } else {
+        current = guestPage->SendEscape();
+        EXPECT_TRUE(RunUntilIdleOn(&current, choice, display));
+        current = Enter(guestPage);
+    }
+    ASSERT_FALSE(guestPage->connectRequested);
+    ASSERT_EQ("Press left button to start", guestPage->BottomLine().text);
+
+    testing::internal::CaptureStdout();
+    guestPage->SetKey(KEY_RETURN);
+    current = FramesUntil(current, display, [&] { return link->retrying; });
+    current = Frames(current, RETRIES);
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(1, CountOf(log, KEEPS_TRYING)) << "the second request's part of the log:\n" << log;
+    EXPECT_TRUE(guestPage->connectRequested);
+    EXPECT_EQ(guestPage, current);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstEnds, SecondRequestTest,
+                         testing::Values(SecondRequestCase{"AnsweredNoLevel", ANSWERED_NO_LEVEL},
+                                         SecondRequestCase{"EscapedAndBack", ESCAPED_AND_BACK}),
+                         [](const testing::TestParamInfo<SecondRequestCase>& info) { return info.param.name; });
 
 // ---- The game screens ----
 
