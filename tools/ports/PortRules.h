@@ -5,10 +5,12 @@
 #ifndef PORTS_PORTRULES_H
 #define PORTS_PORTRULES_H
 
+#include "play/DataBuffer.h"
+
 class PortRules {
 public:
-    static constexpr int GAME_PORT = 2001;         // a game started during the run would take it
-    static constexpr int FIRST_CANDIDATE = 20000;  // above the ports that services register
+    static constexpr int GAME_PORT = DataBuffer::NET_PORT; // a game started during the run would take it
+    static constexpr int FIRST_CANDIDATE = 20000; // above the ports that services register
     static constexpr int FIRST_UNPRIVILEGED = 1024;
     static constexpr int LAST_PORT = 65535;
 
