@@ -7,9 +7,11 @@
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" game test
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# TRUNDLETS_TESTS=ON in so many words: the play command leaves it off in this
+# same build folder.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNDLETS_TESTS=ON
 cmake --build "$root/build" -j"$jobs"
 
 # The link tests listen on and dial one TCP port, the game's own unless
