@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "catalogue/Configuration.h"
@@ -29,6 +30,11 @@ static const Uint32 kFullToggleFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSU
 static const int kLeftButton = SDL_BUTTON(SDL_BUTTON_LEFT);
 static const int kRightButton = SDL_BUTTON(SDL_BUTTON_RIGHT);
 static const int kLastMaskedButton = 8;    // the highest button a Uint8 mask holds
+
+// SDL's drivers that draw with letters in the terminal. SDL falls back on them
+// when it finds no X display; they are no window to play in.
+static const char* const kTextDrivers[] = {"caca", "aalib"};
+static const int kDriverNameLength = 32;   // bytes, enough for any SDL driver's name
 
 // A logout, a shutdown, Ctrl-C or a closed terminal: the loop saves and ends
 // at its next turn. Signals may come in pairs (a logout sends SIGTERM and
@@ -66,6 +72,18 @@ MainForm::MainForm(int, int, bool, bool sound, int)
 
 MainForm::~MainForm() {}
 
+bool MainForm::StopsWithoutDisplay(const char* driverName, bool driverAsked)
+{
+    // A driver named in SDL_VIDEODRIVER is what the player or a test wanted.
+    if (driverAsked || !driverName)
+        return false;
+    for (const char* text : kTextDrivers) {
+        if (strcmp(driverName, text) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
 {
     bpp = depth;
@@ -75,6 +93,17 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
     puts("Initilising MainForm now");
     if (SDL_Init(SDL_INIT_VIDEO) == -1) {
         printf("SDL failed to initilise :-( %s\n", SDL_GetError());
+        return false;
+    }
+    char driver[kDriverNameLength] = "";
+    SDL_VideoDriverName(driver, sizeof driver);
+    if (StopsWithoutDisplay(driver, getenv("SDL_VIDEODRIVER") != nullptr)) {
+        // The text driver has taken over the terminal: it is given back
+        // first, or the line would be drawn on a screen that is then wiped.
+        SDL_Quit();
+        printf("(MainForm) no X display found (SDL offered only %s, which draws with letters in the terminal):"
+               " start the game on a desktop, or set DISPLAY to your X display\n",
+               driver);
         return false;
     }
     // After SDL_Init, whose own handlers only queue a quit request for

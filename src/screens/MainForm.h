@@ -27,6 +27,10 @@ public:
     int MainLoop();
     void handle_sdl_events();
 
+    // True when SDL, left to choose, took a driver that draws the game with
+    // letters in the terminal: no X display was found, and the start stops.
+    static bool StopsWithoutDisplay(const char* driverName, bool driverAsked);
+
     void runThread();
     int my_thread();
     static int StaticThreadProcMy_thread(void* form);

@@ -137,3 +137,34 @@ TEST(MainLoop, FullScreenToggleKeepsAUsableScreen)
     form.currentScreen = nullptr;
     SDL_Quit();
 }
+
+// Which video driver lets the start go on: SDL left to choose falls back on a
+// text-mode driver when it finds no X display, and that is no window; a driver
+// named in SDL_VIDEODRIVER was asked for and always goes on.
+struct DriverCase {
+    const char* driver;   // as SDL_VideoDriverName reports it
+    bool asked;           // SDL_VIDEODRIVER is set
+    bool stops;
+};
+
+class DriverChoiceTest : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(DriverChoiceTest, StopsOnlyForATextDriverNobodyAskedFor)
+{
+    const DriverCase& c = GetParam();
+    EXPECT_EQ(c.stops, MainForm::StopsWithoutDisplay(c.driver, c.asked))
+        << (c.driver ? c.driver : "(none)") << (c.asked ? ", asked for" : ", SDL's own choice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DriverChoiceTest,
+                         ::testing::Values(DriverCase{"caca", false, true},
+                                           DriverCase{"aalib", false, true},
+                                           DriverCase{"x11", false, false},
+                                           DriverCase{"fbcon", false, false},
+                                           DriverCase{"dga", false, false},
+                                           DriverCase{"", false, false},
+                                           DriverCase{nullptr, false, false},
+                                           DriverCase{"caca", true, false},
+                                           DriverCase{"aalib", true, false},
+                                           DriverCase{"dummy", true, false},
+                                           DriverCase{"x11", true, false}));
