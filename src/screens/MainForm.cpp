@@ -35,6 +35,7 @@ static const int kLastMaskedButton = 8;    // the highest button a Uint8 mask ho
 // when it finds no X display; they are no window to play in.
 static const char* const kTextDrivers[] = {"caca", "aalib"};
 static const int kDriverNameLength = 32;   // bytes, enough for any SDL driver's name
+static const int kErrorTextLength = 256;   // bytes of SDL's error text kept across the audio start
 
 // A logout, a shutdown, Ctrl-C or a closed terminal: the loop saves and ends
 // at its next turn. Signals may come in pairs (a logout sends SIGTERM and
@@ -110,6 +111,11 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
     // two of the three.
     CatchCloseSignals();
     screen = SDL_SetVideoMode(width, height, bpp, fullScreen ? SDL_FULLSCREEN : 0);
+    // Kept now: opening the audio device below sets SDL's error text again,
+    // and the line must name what kept the window shut.
+    char screenError[kErrorTextLength] = "";
+    if (!screen)
+        snprintf(screenError, sizeof screenError, "%s", SDL_GetError());
     if (soundOn) {
         SDL_InitSubSystem(SDL_INIT_AUDIO);
         puts("enabling sound");
@@ -125,7 +131,7 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
     }
     SDL_ShowCursor(SDL_DISABLE);
     if (!screen) {
-        printf("looks like there was an error setting up the screen. %s\n", SDL_GetError());
+        printf("looks like there was an error setting up the screen. %s\n", screenError);
         // Nothing runs after a failed start: what was opened is closed again.
         if (soundOn)
             Mix_CloseAudio();

@@ -168,3 +168,51 @@ INSTANTIATE_TEST_SUITE_P(Drivers, DriverChoiceTest,
                                            DriverCase{"aalib", true, false},
                                            DriverCase{"dummy", true, false},
                                            DriverCase{"x11", true, false}));
+
+// A window that cannot be opened is named by its own reason, even when the
+// audio device, opened after it, fails as well and leaves SDL a newer error.
+TEST(MainLoop, AFailedWindowIsNamedByItsOwnReasonWhenAudioFailsToo)
+{
+    char pattern[] = "/tmp/trundlets_window_error_XXXXXX";
+    int fd = mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!freopen(pattern, "w", stdout))
+            _exit(20);
+        setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
+        MainForm form(640, 400, false, true, 4);
+        // Every driver refuses a window of negative width.
+        bool opened = form.Init(-1, 400, 32, false, 4);
+        fflush(stdout);
+        _exit(opened ? 21 : 0);
+    }
+    int status = -1;
+    bool ended = false;
+    for (int waited = 0; !ended && waited < kExitLimitMs; waited += kExitPollMs) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended)
+            SDL_Delay(kExitPollMs);
+    }
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    std::string out;
+    if (FILE* f = fopen(pattern, "r")) {
+        char line[512];
+        while (fgets(line, sizeof line, f))
+            out += line;
+        fclose(f);
+    }
+    unlink(pattern);
+    ASSERT_TRUE(ended) << "the failed start did not end";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << out;
+    // The audio device did fail in between, or the row would show nothing.
+    EXPECT_NE(std::string::npos, out.find("Unable to open audio!")) << out;
+    EXPECT_NE(std::string::npos, out.find("looks like there was an error setting up the screen. Invalid width or height\n"))
+        << out;
+}
