@@ -1137,7 +1137,13 @@ enum FirstRequestEnd {
 struct SecondRequestCase {
     const char* name;
     FirstRequestEnd end;
+    // Once the second request keeps trying, a host lets it in and says
+    // nothing: whatever the first answer was, this handshake got none.
+    bool thenSilent;
 };
+
+// The guest's line when a host let it in and never answered.
+const char* const SILENT_HOST_TIMED_OUT = "client received not enough (nothing from";
 
 void PrintTo(const SecondRequestCase& c, std::ostream* out) { *out << c.name; }
 
@@ -1176,11 +1182,30 @@ TEST_P(SecondRequestTest, SaysAgainThatItKeepsTrying) {
     EXPECT_EQ(1, CountOf(log, KEEPS_TRYING)) << "the second request's part of the log:\n" << log;
     EXPECT_TRUE(guestPage->connectRequested);
     EXPECT_EQ(guestPage, current);
+    if (!c.thenSilent) return;
+
+    BothStreams both;
+    both.Start();
+    DataBuffer::receiveTimeoutMs = SHORT_TIMEOUT_MS;
+    int silent = twop::Listen(DataBuffer::port);
+    ASSERT_GE(silent, 0);
+    current = FramesUntil(current, display, [&] { return !guestPage->connectRequested; });
+    DataBuffer::receiveTimeoutMs = savedTimeout;
+    log = both.Stop();
+    twop::CloseSocket(silent);
+    ASSERT_EQ(1, CountOf(log, SILENT_HOST_TIMED_OUT)) << "the silent host was never waited out; the case proves nothing:\n"
+                                                      << log;
+    EXPECT_EQ(0, CountOf(log, HOST_SENT_LEVEL)) << "the first request's answer said again for a host that sent nothing:\n"
+                                                << log;
+    EXPECT_FALSE(guestPage->connectRequested);
+    EXPECT_EQ("Press left button to start", guestPage->BottomLine().text);
+    EXPECT_EQ(guestPage, current);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstEnds, SecondRequestTest,
-                         testing::Values(SecondRequestCase{"AnsweredNoLevel", ANSWERED_NO_LEVEL},
-                                         SecondRequestCase{"EscapedAndBack", ESCAPED_AND_BACK}),
+                         testing::Values(SecondRequestCase{"AnsweredNoLevel", ANSWERED_NO_LEVEL, false},
+                                         SecondRequestCase{"EscapedAndBack", ESCAPED_AND_BACK, false},
+                                         SecondRequestCase{"AnsweredNoLevelThenSilent", ANSWERED_NO_LEVEL, true}),
                          [](const testing::TestParamInfo<SecondRequestCase>& info) { return info.param.name; });
 
 // ---- The game screens ----
