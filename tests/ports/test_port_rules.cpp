@@ -1,17 +1,37 @@
 // The port the link tests are handed: what a named port may be, where a
-// free one is looked for, and that the helper the test command runs keeps
-// to both.
+// free one is looked for, that the helper the test command runs keeps to
+// both, and that links in a test binary use the port named.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "play/DataBuffer.h"
 #include "ports/PortRules.h"
 
 namespace {
+
+const char* const EPHEMERAL_RANGE = "/proc/sys/net/ipv4/ip_local_port_range";
+
+// Everything a child program wrote to its standard output; *status its wait status.
+std::string Output(const std::string& command, int* status) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        *status = -1;
+        return out;
+    }
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    *status = pclose(pipe);
+    return out;
+}
 
 // ---- A named port ----
 
@@ -145,12 +165,8 @@ TEST_P(FreePortHelperTest, PrintsThePortTheTestsUse) {
     const HelperCase& c = GetParam();
     std::string command =
         std::string("TRUNDLETS_TEST_PORT='") + c.named + "' " + TRUNDLETS_FREE_PORT_PROGRAM + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(nullptr, pipe);
-    std::string out;
-    char buffer[64];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    int status = pclose(pipe);
+    int status = 0;
+    std::string out = Output(command, &status);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(c.status, WEXITSTATUS(status));
     if (c.out) {
@@ -163,7 +179,7 @@ TEST_P(FreePortHelperTest, PrintsThePortTheTestsUse) {
     ASSERT_TRUE(PortRules::Parse(out.c_str(), &port)) << out;
     EXPECT_NE(PortRules::GAME_PORT, port);
     int first = 0, last = 0;
-    PortRules::Candidates(PortRules::EphemeralLow("/proc/sys/net/ipv4/ip_local_port_range"), &first, &last);
+    PortRules::Candidates(PortRules::EphemeralLow(EPHEMERAL_RANGE), &first, &last);
     EXPECT_GE(port, first);
     EXPECT_LE(port, last);
 }
@@ -175,5 +191,45 @@ INSTANTIATE_TEST_SUITE_P(Settings, FreePortHelperTest,
                                          HelperCase{"zero", "0", "", 1},
                                          HelperCase{"past the last port", "65536", "", 1},
                                          HelperCase{"a word", "port", "", 1}));
+
+// ---- The port a test binary's links use ----
+
+// Free for the probe's host to listen on (on every address, as the game's
+// host does), and not the port this run's other link tests use, which a
+// parallel run has them listening on at any moment.
+bool FreeAndNotThisRunsPort(int port) {
+    if (port == DataBuffer::port) return false;
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    bool free = bind(fd, (sockaddr*)&a, sizeof a) == 0 && listen(fd, 1) == 0;
+    close(fd);
+    return free;
+}
+
+// A test binary whose setting went astray would still pass on the game's
+// own port while the test command announced another.
+TEST(NamedPortLinkTest, HostListensAndGuestDialsOnTheNamedPort) {
+    int first = 0, last = 0;
+    PortRules::Candidates(PortRules::EphemeralLow(EPHEMERAL_RANGE), &first, &last);
+    int named = PortRules::Pick(first, last, (unsigned)getpid(), FreeAndNotThisRunsPort);
+    ASSERT_NE(0, named) << "no free port from " << first << " to " << last;
+    ASSERT_NE(PortRules::GAME_PORT, named) << "the game's own port proves nothing";
+    int status = 0;
+    std::string out = Output("TRUNDLETS_TEST_PORT=" + std::to_string(named) + " " +
+                                 TRUNDLETS_LINK_PORT_PROBE_PROGRAM + " 2>&1",
+                             &status);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(0, WEXITSTATUS(status)) << out;
+    const std::string line = "(port probe) handshake over port ";
+    size_t at = out.find(line);
+    ASSERT_NE(std::string::npos, at) << out;
+    int used = atoi(out.c_str() + at + line.size());
+    EXPECT_EQ(named, used) << out;
+    EXPECT_NE(PortRules::GAME_PORT, used) << out;
+}
 
 } // namespace
