@@ -102,7 +102,7 @@ bool MainForm::Init(int w, int h, int depth, bool full, int buffer)
         // The text driver has taken over the terminal: it is given back
         // first, or the line would be drawn on a screen that is then wiped.
         SDL_Quit();
-        printf("(MainForm) no X display found (SDL offered only %s, which draws with letters in the terminal):"
+        printf("(MainForm) no X display found (SDL offered only its text driver %s):"
                " start the game on a desktop, or set DISPLAY to your X display\n",
                driver);
         return false;
