@@ -147,13 +147,17 @@ struct DriverCase {
     bool stops;
 };
 
+void PrintTo(const DriverCase& c, std::ostream* out)
+{
+    *out << (c.driver ? c.driver : "(none)") << (c.asked ? ", asked for" : ", SDL's own choice");
+}
+
 class DriverChoiceTest : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(DriverChoiceTest, StopsOnlyForATextDriverNobodyAskedFor)
 {
     const DriverCase& c = GetParam();
-    EXPECT_EQ(c.stops, MainForm::StopsWithoutDisplay(c.driver, c.asked))
-        << (c.driver ? c.driver : "(none)") << (c.asked ? ", asked for" : ", SDL's own choice");
+    EXPECT_EQ(c.stops, MainForm::StopsWithoutDisplay(c.driver, c.asked));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, DriverChoiceTest,
