@@ -10,12 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/ChildProcess.h"
 #include "base/PushedEvents.h"
 #include "catalogue/Configuration.h"
 #include "catalogue/LevelLoader.h"
@@ -30,7 +30,6 @@
 namespace {
 
 const int kExitWaitMs = 10000;   // a child that has not ended by then is stuck
-const int kPollMs = 20;
 const int kRunningMs = 300;      // lets the child's loop turn a few frames first
 const int kIdleFade = 172;       // the fade length: no fade runs
 
@@ -44,14 +43,6 @@ struct CloseCase {
     int signal;       // with SEND_SIGNAL
     int thenSignal;   // sent right after the first, as a logout does; 0 none
 };
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The level codes of a save file, up to its "--" line.
 std::vector<int> SavedCodes(const std::string& path)
@@ -117,18 +108,6 @@ int RunChild(const CloseCase& c, int ready)
     return 0;
 }
 
-// Waits for the child to end; false (and the child killed) when it hangs.
-bool WaitForChild(pid_t child, int* status)
-{
-    for (int waited = 0; waited < kExitWaitMs; waited += kPollMs) {
-        if (waitpid(child, status, WNOHANG) == child) return true;
-        usleep(kPollMs * 1000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, status, 0);
-    return false;
-}
-
 } // namespace
 
 TEST(Closing, CloseRequestsAndSignalsSaveTheProgressFromAnyScreenAndEndWithStatusZero)
@@ -168,7 +147,7 @@ TEST(Closing, CloseRequestsAndSignalsSaveTheProgressFromAnyScreenAndEndWithStatu
         close(pipeEnds[0]);
         int status = 0;
         if (got != (ssize_t)sizeof code) {
-            WaitForChild(child, &status);
+            WaitForChild(child, &status, kExitWaitMs);
             FAIL() << "the child did not set the scene; it ended with " << status;
         }
         if (c.screen == RESULT_PAGE) {
@@ -181,7 +160,7 @@ TEST(Closing, CloseRequestsAndSignalsSaveTheProgressFromAnyScreenAndEndWithStatu
             kill(child, c.signal);
             if (c.thenSignal) kill(child, c.thenSignal);
         }
-        ASSERT_TRUE(WaitForChild(child, &status)) << "the program did not end";
+        ASSERT_TRUE(WaitForChild(child, &status, kExitWaitMs)) << "the program did not end";
         if (c.signal == SIGKILL) {
             EXPECT_TRUE(WIFSIGNALED(status));
         } else {

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/ChildProcess.h"
 #include "screens/main.h"
 
 namespace {
@@ -37,15 +35,6 @@ Result Read(std::vector<std::string> words)
 }
 
 const int kExitWaitMs = 60000; // a program that has not ended by then is stuck
-const int kPollMs = 20;
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct OptionCase {
     const char* name;
@@ -232,17 +221,8 @@ TEST(CommandLine, AStartWithoutAWindowSaysSoAndFails)
             _exit(121);
         }
         int status = -1;
-        pid_t ended = 0;
-        for (int waited = 0; waited < kExitWaitMs && ended == 0; waited += kPollMs) {
-            ended = waitpid(child, &status, WNOHANG);
-            if (ended == 0)
-                usleep(kPollMs * 1000);
-        }
-        if (ended == 0) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+        if (!WaitForChild(child, &status, kExitWaitMs))
             FAIL() << "the program did not end: " << ReadText(out);
-        }
         ASSERT_TRUE(WIFEXITED(status)) << ReadText(out);
         EXPECT_NE(0, WEXITSTATUS(status)) << ReadText(out);
         EXPECT_NE(120, WEXITSTATUS(status));

@@ -2,7 +2,6 @@
 // Escape on the root ends the loop, and the program exits with status 0.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/ChildProcess.h"
 #include "base/PushedEvents.h"
 #include "screens/MainForm.h"
 #include "screens/MenuItem.h"
@@ -22,7 +22,6 @@ namespace {
 const int kFramesBeforeEscape = 5;
 const int kEscapeIntervalMs = 100;
 const int kExitLimitMs = 60000;     // a program still running after this long is stuck
-const int kExitPollMs = 20;
 
 int framesDrawn = 0;
 std::vector<int> keysHandled;
@@ -103,16 +102,7 @@ TEST(MainLoop, ProgramOpensItsWindowAndEscapeEndsItWithStatusZero)
         _exit(SDL_main(5, argv));
     }
     int status = -1;
-    bool ended = false;
-    for (int waited = 0; !ended && waited < kExitLimitMs; waited += kExitPollMs) {
-        ended = waitpid(child, &status, WNOHANG) == child;
-        if (!ended)
-            SDL_Delay(kExitPollMs);
-    }
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
+    bool ended = WaitForChild(child, &status, kExitLimitMs);
     ASSERT_TRUE(ended) << "Escape on the title did not end the program";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status));
@@ -194,23 +184,8 @@ TEST(MainLoop, AFailedWindowIsNamedByItsOwnReasonWhenAudioFailsToo)
         _exit(opened ? 21 : 0);
     }
     int status = -1;
-    bool ended = false;
-    for (int waited = 0; !ended && waited < kExitLimitMs; waited += kExitPollMs) {
-        ended = waitpid(child, &status, WNOHANG) == child;
-        if (!ended)
-            SDL_Delay(kExitPollMs);
-    }
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    std::string out;
-    if (FILE* f = fopen(pattern, "r")) {
-        char line[512];
-        while (fgets(line, sizeof line, f))
-            out += line;
-        fclose(f);
-    }
+    bool ended = WaitForChild(child, &status, kExitLimitMs);
+    std::string out = ReadText(pattern);
     unlink(pattern);
     ASSERT_TRUE(ended) << "the failed start did not end";
     ASSERT_TRUE(WIFEXITED(status));
