@@ -295,12 +295,13 @@ bool ParseLevelText(const std::string& text, const std::string& path, LevelSourc
             if (words.size() != 3) { r.Fail("'" + key + "' takes x and y"); continue; }
             SourcePoint p = {v[0], v[1]};
             (key == "entrance" ? out->entrances : out->exits).push_back(p);
+            (key == "entrance" ? out->entranceLines : out->exitLines).push_back(r.line);
             if (key == "entrance") seen[6] = true; else seen[7] = true;
         } else if (key == "trap" || key == "hazard" || key == "decor") {
             if (!Ints(&r, words, 1, 3, v)) continue;
             if (words.size() != 4) { r.Fail("'" + key + "' takes picture, x and y"); continue; }
             if (v[0] < 0) { r.Fail("picture numbers are 0 or more"); continue; }
-            SourcePiece p = {v[0], v[1], v[2]};
+            SourcePiece p = {v[0], v[1], v[2], r.line};
             if (key == "trap") out->traps.push_back(p);
             else if (key == "hazard") out->hazards.push_back(p);
             else out->decor.push_back(p);

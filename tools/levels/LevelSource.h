@@ -38,6 +38,7 @@ struct SourcePiece {         // a trap, hazard or decoration
     int picture;             // picture number in the standard folder
     int x;                   // level pixels
     int y;                   // visible row
+    int line;                // source line it was read from, for messages
 };
 
 struct SourceWater {
@@ -91,6 +92,8 @@ struct LevelSource {
     bool arrows;             // one-way areas show their arrows
     std::vector<SourcePoint> entrances;
     std::vector<SourcePoint> exits;
+    std::vector<int> entranceLines;  // source line of each entrance, for messages
+    std::vector<int> exitLines;      // source line of each exit
     std::vector<SourcePiece> traps;
     std::vector<SourcePiece> hazards;
     std::vector<SourcePiece> decor;
