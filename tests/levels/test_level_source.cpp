@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "levels/LevelCompile.h"
+#include "levels/LevelSight.h"
 #include "levels/LevelSource.h"
 #include "levels/ShapeRaster.h"
 #include "world/Level.h"
@@ -341,3 +342,71 @@ TEST_F(CompiledLevel, DrawnShapesPaintSeamlessStrips) {
 }
 
 } // namespace
+
+// What a player cannot see is a fault of the level: each row adds terrain or
+// moves an object of the good level, and names the line that must be told
+// (0: none). The entrance's picture spans about 83-122 by rows 24-42.
+struct SightCase {
+    const char* what;
+    const char* replace; // text of the good level to change ("" appends)
+    const char* by;
+    bool twoPlayer;
+    int line;            // source line of the hidden object, 0 when all is in sight
+    const char* kind;
+};
+
+const SightCase SIGHT_CASES[] = {
+    {"the good level", "", "", false, 0, ""},
+    {"an entrance under a ceiling", "", "rect 60 10 140 35 200\n", false, 10, "entrance"},
+    {"a ceiling that leaves the hatch clear", "", "rect 60 0 140 20 200\n", false, 0, ""},
+    {"an entrance reaching above the top edge", "entrance 100 40", "entrance 100 4", false, 10, "entrance"},
+    {"an exit in a tunnel", "", "rect 280 90 320 112 200\n", false, 11, "exit"},
+    {"a trap half in a slot", "", "rect 150 100 200 119 200\n", false, 15, "trap"},
+    {"a hazard in a slot narrower than its picture", "", "hazard 0 500 120\nrect 470 100 496 119 200\nrect 504 100 530 119 200\n",
+     false, 22, "hazard"},
+    {"a hazard on the open floor", "", "hazard 0 500 120\n", false, 0, ""},
+    {"a decoration behind a pillar, one player", "", "decor 1 450 120\nrect 440 80 460 119 200\n", false, 0, ""},
+};
+
+TEST_F(CompiledLevel, ObjectsAPlayerCannotSeeAreFaults) {
+    Level level(320, 200);
+    for (size_t c = 0; c < sizeof SIGHT_CASES / sizeof SIGHT_CASES[0]; ++c) {
+        const SightCase& k = SIGHT_CASES[c];
+        std::string text = k.replace[0] ? With(k.replace, k.by) : std::string(GOOD) + k.by;
+        LevelSource s;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ParseLevelText(text, "source", &s, &errors)) << k.what << ": " << errors[0];
+        ASSERT_TRUE(LoadSource(text, &level)) << k.what;
+        LevelSight sight;
+        sight.Measure(&level);
+        ASSERT_FALSE(sight.objects.empty()) << k.what;
+        for (size_t i = 0; i < sight.objects.size(); ++i)
+            EXPECT_GT(sight.objects[i].drawn, 0) << k.what << ": object " << i << " has no picture";
+        std::vector<std::string> faults = sight.Faults(s, k.twoPlayer);
+        if (k.line == 0) {
+            EXPECT_TRUE(faults.empty()) << k.what << ": " << faults[0];
+            continue;
+        }
+        ASSERT_EQ(1u, faults.size()) << k.what;
+        std::string start = "source:" + std::to_string(k.line) + ": " + k.kind + " 1 ";
+        EXPECT_EQ(0u, faults[0].find(start)) << k.what << ": " << faults[0];
+        EXPECT_NE(std::string::npos, faults[0].find("hidden")) << k.what << ": " << faults[0];
+    }
+}
+
+// The flags that tell whose home is whose are decorations: hidden, they are a
+// fault of a two-player level only.
+TEST_F(CompiledLevel, AHiddenFlagIsAFaultOfATwoPlayerLevel) {
+    Level level(320, 200);
+    std::string text = With("exit 300 120\n", "exit 300 120\nexit 560 120\n") + "decor 1 450 120\nrect 440 80 460 119 200\n";
+    LevelSource s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ParseLevelText(text, "source", &s, &errors));
+    ASSERT_TRUE(LoadSource(text, &level));
+    LevelSight sight;
+    sight.Measure(&level);
+    EXPECT_TRUE(sight.Faults(s, false).empty());
+    std::vector<std::string> faults = sight.Faults(s, true);
+    ASSERT_EQ(1u, faults.size());
+    EXPECT_EQ(0u, faults[0].find("source:23: decoration 1 ")) << faults[0];
+}

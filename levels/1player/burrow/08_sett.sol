@@ -1,5 +1,5 @@
 # Solution of "Sett": step action slot (action 0-7 skill, 8 nuke)
-# source 9c23245690ada56c
+# source d23f00b5f7c8a0eb
 # won at step 1857 with 132 seconds left; ends at step 1991 with 124 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
 74 0 0
 108 0 1

@@ -1,8 +1,8 @@
 # Solution of "Flash flood": step action slot (action 0-7 skill, 8 nuke)
-# source 9e275f51eb3a8b94
-# won at step 2892 with 131 seconds left; ends at step 2933 with 129 seconds left; narrowest action window 16 steps; trials won 20 and 20 of 20
-159 3 1
-371 4 0
-782 4 0
-1401 7 0
-1429 2 1
+# source f859db52ff5b8bd8
+# won at step 2891 with 132 seconds left; ends at step 2932 with 129 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+158 3 1
+370 4 0
+781 4 0
+1400 7 0
+1428 2 1

@@ -1,5 +1,5 @@
 # Solution of "Canyon's end": step action slot (action 0-7 skill, 8 nuke)
-# source 4e12b5260e9d996d
+# source e688672c5c6a4143
 # won at step 3016 with 124 seconds left; ends at step 3057 with 122 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 159 3 1
 408 4 0

@@ -1,5 +1,5 @@
 # Solution of "Lighthouse": step action slot (action 0-7 skill, 8 nuke)
-# source 9af522719ffabd82
+# source 7f0dfae182eed47d
 # won at step 1868 with 132 seconds left; ends at step 1979 with 125 seconds left; narrowest action window 39 steps; trials won 20 and 20 of 20
 98 0 0
 137 0 2

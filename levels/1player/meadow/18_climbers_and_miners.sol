@@ -1,5 +1,5 @@
 # Solution of "Climbers and miners": step action slot (action 0-7 skill, 8 nuke)
-# source 31aadb2d4d1455e0
+# source addda3c208449957
 # won at step 1651 with 144 seconds left; ends at step 2331 with 104 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 94 0 0
 96 0 1

@@ -1,5 +1,5 @@
 # Solution of "Split shift": step action slot (action 0-7 skill, 8 nuke)
-# source 46bcae195dd086e4
+# source ed392a4b777ecdbd
 # won at step 1265 with 107 seconds left; ends at step 1597 with 88 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 222 3 3
 231 4 0

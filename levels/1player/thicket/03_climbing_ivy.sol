@@ -1,5 +1,5 @@
 # Solution of "Climbing ivy": step action slot (action 0-7 skill, 8 nuke)
-# source e6ba611b75be29af
+# source 882cf2d0e1584602
 # won at step 2454 with 157 seconds left; ends at step 2596 with 149 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 78 0 0
 120 0 1

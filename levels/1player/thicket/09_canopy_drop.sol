@@ -1,19 +1,19 @@
 # Solution of "Canopy drop": step action slot (action 0-7 skill, 8 nuke)
-# source cb0447a958144f67
-# won at step 2099 with 118 seconds left; ends at step 2233 with 110 seconds left; narrowest action window 46 steps; trials won 20 and 20 of 20
-82 1 0
-104 1 1
-166 1 2
-175 1 3
-226 1 4
-249 1 5
-266 1 6
-344 1 7
-371 1 8
-409 1 9
-423 1 10
-468 1 12
-469 1 11
-515 1 13
-702 5 0
-1257 7 0
+# source e69f80bfd86828ce
+# won at step 2096 with 118 seconds left; ends at step 2230 with 110 seconds left; narrowest action window 43 steps; trials won 20 and 20 of 20
+81 1 0
+101 1 1
+163 1 2
+172 1 3
+223 1 4
+246 1 5
+263 1 6
+341 1 7
+368 1 8
+406 1 9
+420 1 10
+465 1 12
+466 1 11
+512 1 13
+699 5 0
+1254 7 0

@@ -1,6 +1,6 @@
 # Solution of "Last light": step action slot (action 0-7 skill, 8 nuke)
-# source dd019ff9eaaebd50
-# won at step 3072 with 181 seconds left; ends at step 3206 with 173 seconds left; narrowest action window 74 steps; trials won 20 and 20 of 20
+# source 6e9231d211afd554
+# won at step 3072 with 181 seconds left; ends at step 3206 with 173 seconds left; narrowest action window 84 steps; trials won 20 and 20 of 20
 75 0 0
 145 0 2
 148 0 1

@@ -1,5 +1,5 @@
 # Solution of "Thicket's end": step action slot (action 0-7 skill, 8 nuke)
-# source 2dc1196b566de112
+# source f48a608864c38cac
 # won at step 2986 with 126 seconds left; ends at step 3023 with 124 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 115 3 1
 376 4 0
