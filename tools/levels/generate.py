@@ -40,18 +40,19 @@ HAZARD_PICTURES = 3                # fire pit, tesla coil, saw blade
 EXIT_RAISE = 0
 
 # Texture archives made by the data generator; every archive holds the
-# same textures at the same indexes, drawn for its theme's palette.
-ARCHIVES = ["soil", "stone", "brick", "ice", "crystal", "volcanic", "forest"]
+# same textures at the same indexes, drawn for its theme's palette. Each pack
+# is a world of its own, its theme named after its folder; the first seven
+# archives are the older, general ones.
+ARCHIVES = ["soil", "stone", "brick", "ice", "crystal", "volcanic", "forest"] + PACKS
 TEX_STRATA, TEX_GRAIN, TEX_BRICKS, TEX_CRACKS, TEX_PEBBLES, TEX_CRYSTALS, TEX_STEEL = range(7)
 SHADE_A, SHADE_B, SHADE_STEEL = 1, 16, 32
-# Each pack's own archive, and a second one some of its levels take.
-PACK_THEMES = {
-    "meadow": ("soil", "forest"), "burrow": ("soil", "stone"), "thicket": ("forest", "soil"),
-    "quarry": ("stone", "brick"), "harbour": ("brick", "stone"), "glacier": ("ice", "stone"),
-    "canyon": ("stone", "volcanic"), "marsh": ("forest", "soil"), "orchard": ("forest", "brick"),
-    "foundry": ("brick", "volcanic"), "lagoon": ("crystal", "ice"), "summit": ("ice", "stone"),
-    "cavern": ("crystal", "stone"), "tundra": ("ice", "soil"), "volcano": ("volcanic", "crystal"),
-}
+# Each pack's own archive, and the one some of its levels take for a change
+# (now its own too: a pack keeps to its world).
+PACK_THEMES = {pack: (pack, pack) for pack in PACKS}
+# Themes whose water is drawn as lava, and the icy or crystal ones whose
+# rocks are crystals.
+LAVA_THEMES = ("volcanic", "volcano")
+CRYSTAL_THEMES = ("ice", "crystal", "glacier", "summit", "tundra", "cavern", "lagoon")
 
 
 class Level:
@@ -375,7 +376,7 @@ class Level:
         out.append("entrance-picture %d" % self.rng.randrange(ENTRANCE_PICTURES))
         out.append("exit-picture %d" % self.rng.randrange(EXIT_PICTURES))
         if any(o[0] == "water" for o in self.objects):
-            out.append("water-picture %d" % (2 if self.theme == "volcanic" else self.rng.randrange(2)))
+            out.append("water-picture %d" % (2 if self.theme in LAVA_THEMES else self.rng.randrange(2)))
         for (x, y) in self.entrances:
             out.append("entrance %d %d" % (x, y))
         out.append("exit %d %d" % self.exit)

@@ -662,7 +662,7 @@ class Course:
         out.append("entrance-picture %d" % self.rng.randrange(generate.ENTRANCE_PICTURES))
         out.append("exit-picture %d" % self.rng.randrange(generate.EXIT_PICTURES))
         if any(o.startswith("water") for o in self.objects):
-            out.append("water-picture %d" % (2 if self.theme == "volcanic" else self.rng.randrange(2)))
+            out.append("water-picture %d" % (2 if self.theme in generate.LAVA_THEMES else self.rng.randrange(2)))
         # The game centres the view on the camera x: by default the compiler
         # puts it on the entrance, so the view starts there.
         if camera is not None:
