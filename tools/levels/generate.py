@@ -31,6 +31,17 @@ WATER_PICTURE = 0
 TRAP_PICTURE = 0
 HAZARD_PICTURE = 0
 DECOR_PICTURES = [2, 3, 4]         # torch, flowers, crystals; 0 and 1 are the two-player flags
+# Each world's own decorations, three a world in the places of torch,
+# flowers and crystals (so a drafting tool's random choices stay as they
+# were): 5 reeds, 6 anchor, 7 apple tree, 8 cog wheel, 9 coral, 10 cairn,
+# 11 glowing mushrooms, 12 snowy fir, 13 fumarole, 14 cactus, 15 bramble,
+# 16 cut blocks and pick, 17 ice spire.
+WORLD_DECOR = {
+    "meadow": [3, 3, 15], "burrow": [11, 3, 11], "thicket": [15, 11, 15], "quarry": [16, 2, 16],
+    "harbour": [6, 2, 6], "glacier": [17, 4, 17], "canyon": [14, 2, 14], "marsh": [5, 3, 11],
+    "orchard": [7, 3, 15], "foundry": [2, 8, 8], "lagoon": [9, 9, 6], "summit": [10, 12, 10],
+    "cavern": [2, 11, 4], "tundra": [12, 10, 17], "volcano": [13, 2, 13],
+}
 ENTRANCE_PICTURES = 3              # hatch, chute, portcullis
 EXIT_PICTURES = 4                  # hut, arch, pod, stump
 TRAP_PICTURES = 3                  # crusher, snapper, spike plate

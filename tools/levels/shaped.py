@@ -586,7 +586,7 @@ class Course:
             if not spots:
                 break
             a, b, y = self.rng.choice(spots)
-            self.objects.append("decor %d %d %d" % (self.rng.choice(generate.DECOR_PICTURES), self.jag(a, b), y))
+            self.objects.append("decor %d %d %d" % (self.rng.choice(generate.WORLD_DECOR.get(self.theme, generate.DECOR_PICTURES)), self.jag(a, b), y))
 
     # output ------------------------------------------------------------------
     def mirror(self):
