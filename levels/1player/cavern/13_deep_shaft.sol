@@ -1,6 +1,6 @@
 # Solution of "Deep shaft": step action slot (action 0-7 skill, 8 nuke)
-# source a05b035aa7973318
-# won at step 2872 with 133 seconds left; ends at step 3015 with 124 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+# source 6d53ed1aca267eb0
+# won at step 2872 with 133 seconds left; ends at step 3015 with 124 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 76 1 0
 114 1 1
 122 1 2

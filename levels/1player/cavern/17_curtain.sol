@@ -1,5 +1,5 @@
 # Solution of "Curtain": step action slot (action 0-7 skill, 8 nuke)
-# source bab8d7d6c28ea9e8
+# source cf594b7c0a9475a3
 # won at step 2596 with 149 seconds left; ends at step 2739 with 140 seconds left; narrowest action window 25 steps; trials won 20 and 20 of 20
 80 0 0
 83 0 1

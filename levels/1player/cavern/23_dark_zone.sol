@@ -1,5 +1,5 @@
 # Solution of "Dark zone": step action slot (action 0-7 skill, 8 nuke)
-# source 733fd24192ad2661
+# source d1b1f50985046c36
 # won at step 3026 with 124 seconds left; ends at step 3064 with 121 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 146 3 2
 527 6 0

@@ -1,6 +1,6 @@
 # Solution of "Miner's lamp": step action slot (action 0-7 skill, 8 nuke)
-# source f51045cb03954a8b
-# won at step 4365 with 225 seconds left; ends at step 4390 with 223 seconds left; narrowest action window 2 steps; trials won 20 and 20 of 20
+# source d7cbcb6d2fd2c1a5
+# won at step 4365 with 225 seconds left; ends at step 4390 with 223 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
 108 3 1
 256 6 0
 901 7 0

@@ -1,5 +1,5 @@
 # Solution of "Cavern's end": step action slot (action 0-7 skill, 8 nuke)
-# source b780330b2045e791
+# source 79fbbcfc0cf43272
 # won at step 3336 with 165 seconds left; ends at step 3377 with 163 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 194 3 2
 576 4 0

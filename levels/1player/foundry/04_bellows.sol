@@ -1,5 +1,5 @@
 # Solution of "Bellows": step action slot (action 0-7 skill, 8 nuke)
-# source 27095269e1ea5740
+# source f3561d4b6ed542c8
 # won at step 2158 with 115 seconds left; ends at step 2242 with 110 seconds left; narrowest action window 42 steps; trials won 20 and 20 of 20
 92 0 0
 112 0 1

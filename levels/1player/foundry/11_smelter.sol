@@ -1,5 +1,5 @@
 # Solution of "Smelter": step action slot (action 0-7 skill, 8 nuke)
-# source 7acd4b698cb0d6fe
+# source 179363cf3e651fa4
 # won at step 2082 with 119 seconds left; ends at step 2193 with 113 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 107 1 1
 117 1 0

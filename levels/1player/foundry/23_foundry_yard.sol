@@ -1,5 +1,5 @@
 # Solution of "Foundry yard": step action slot (action 0-7 skill, 8 nuke)
-# source 1ee54f6b44e5b61d
+# source 3dabb513594f1b52
 # won at step 2230 with 110 seconds left; ends at step 2291 with 107 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
 82 1 0
 116 1 1

@@ -1,6 +1,6 @@
 # Solution of "Atoll": step action slot (action 0-7 skill, 8 nuke)
-# source 4ed55b093acb7951
-# won at step 2122 with 177 seconds left; ends at step 2736 with 141 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
+# source a82b99c1929cef43
+# won at step 2122 with 177 seconds left; ends at step 2736 with 141 seconds left; narrowest action window 87 steps; trials won 20 and 20 of 20
 47 0 0
 137 0 1
 187 0 2

@@ -1,5 +1,5 @@
 # Solution of "Crystal pool": step action slot (action 0-7 skill, 8 nuke)
-# source defb3a7feea5b59a
+# source 65ca32ea1fc633fe
 # won at step 3234 with 171 seconds left; ends at step 3286 with 168 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 122 3 1
 286 4 0

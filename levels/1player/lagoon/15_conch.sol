@@ -1,5 +1,5 @@
 # Solution of "Conch": step action slot (action 0-7 skill, 8 nuke)
-# source 1e8689f0eb16bdb6
+# source 53c749d0f8c30ee7
 # won at step 3027 with 124 seconds left; ends at step 3054 with 122 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 109 3 1
 299 6 0

@@ -1,5 +1,5 @@
 # Solution of "Salt spray": step action slot (action 0-7 skill, 8 nuke)
-# source 0b7f2e0c3b41d501
+# source b59ec7d5940c0659
 # won at step 2919 with 130 seconds left; ends at step 2954 with 128 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
 88 0 0
 428 4 0

@@ -1,6 +1,6 @@
 # Solution of "Lagoon's end": step action slot (action 0-7 skill, 8 nuke)
-# source 6a018c864620888e
-# won at step 3202 with 173 seconds left; ends at step 3231 with 172 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
+# source f9cb945de1fbb287
+# won at step 3202 with 173 seconds left; ends at step 3231 with 172 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 122 3 1
 285 4 0
 716 6 0

@@ -1,5 +1,5 @@
 # Solution of "Sluggish stream": step action slot (action 0-7 skill, 8 nuke)
-# source 2f1e1ca90d57a7c6
+# source 3dbb49c6aafc8f0a
 # won at step 3245 with 171 seconds left; ends at step 3279 with 169 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 109 3 1
 310 6 0

@@ -1,5 +1,5 @@
 # Solution of "Hedgerow": step action slot (action 0-7 skill, 8 nuke)
-# source 024c9f9f963186e5
+# source a53cfe7f9759e229
 # won at step 2949 with 128 seconds left; ends at step 2990 with 126 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 159 3 1
 409 4 0

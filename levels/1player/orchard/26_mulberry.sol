@@ -1,5 +1,5 @@
 # Solution of "Mulberry": step action slot (action 0-7 skill, 8 nuke)
-# source 0258e0149e97059b
+# source 29a73b7bb911f027
 # won at step 3199 with 173 seconds left; ends at step 3228 with 172 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 142 3 1
 380 4 0

@@ -1,6 +1,6 @@
 # Solution of "Last harvest": step action slot (action 0-7 skill, 8 nuke)
-# source 919cd68039ae4552
-# won at step 2180 with 113 seconds left; ends at step 2289 with 107 seconds left; narrowest action window 84 steps; trials won 20 and 20 of 20
+# source cba39846c0643c5c
+# won at step 2180 with 113 seconds left; ends at step 2289 with 107 seconds left; narrowest action window 89 steps; trials won 20 and 20 of 20
 76 0 1
 97 0 0
 132 0 3

@@ -1,5 +1,5 @@
 # Solution of "Base camp": step action slot (action 0-7 skill, 8 nuke)
-# source 662b564a6ffb37b0
+# source e01e3c9c89ce32c8
 # won at step 2436 with 98 seconds left; ends at step 2475 with 96 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 149 3 1
 501 4 0

@@ -1,6 +1,6 @@
 # Solution of "Scree": step action slot (action 0-7 skill, 8 nuke)
-# source 6a6b14cefec1aa89
-# won at step 2167 with 114 seconds left; ends at step 2309 with 106 seconds left; narrowest action window 55 steps; trials won 20 and 20 of 20
+# source 74c0f0384cf053b2
+# won at step 2167 with 114 seconds left; ends at step 2309 with 106 seconds left; narrowest action window 78 steps; trials won 20 and 20 of 20
 79 0 0
 84 0 1
 178 0 2

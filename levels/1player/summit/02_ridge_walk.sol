@@ -1,5 +1,5 @@
 # Solution of "Ridge walk": step action slot (action 0-7 skill, 8 nuke)
-# source 91ada7cc1b53c7f6
+# source c6cc4172e9234e02
 # won at step 2987 with 126 seconds left; ends at step 3021 with 124 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 59 0 0
 428 4 0

@@ -1,5 +1,5 @@
 # Solution of "Chimney": step action slot (action 0-7 skill, 8 nuke)
-# source 75a63bf4dbfdf5c9
+# source 2575769bf7a3bb6c
 # won at step 2610 with 148 seconds left; ends at step 2753 with 140 seconds left; narrowest action window 45 steps; trials won 20 and 20 of 20
 80 0 0
 119 0 1

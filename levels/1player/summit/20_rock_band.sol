@@ -1,5 +1,5 @@
 # Solution of "Rock band": step action slot (action 0-7 skill, 8 nuke)
-# source 28c9d7d596242ba7
+# source cb8d015ff137ecc3
 # won at step 2582 with 150 seconds left; ends at step 2609 with 148 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
 108 3 1
 283 4 0

@@ -1,5 +1,5 @@
 # Solution of "Death zone": step action slot (action 0-7 skill, 8 nuke)
-# source 65aa0779a389c46f
+# source 65819e2a66192b56
 # won at step 3302 with 167 seconds left; ends at step 3338 with 165 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 177 3 2
 560 7 0

@@ -1,6 +1,6 @@
 # Solution of "Ice wedge": step action slot (action 0-7 skill, 8 nuke)
-# source 9bdf779960982f67
-# won at step 2136 with 116 seconds left; ends at step 2231 with 110 seconds left; narrowest action window 89 steps; trials won 20 and 20 of 20
+# source 455ff76024300d83
+# won at step 2136 with 116 seconds left; ends at step 2231 with 110 seconds left; narrowest action window 91 steps; trials won 20 and 20 of 20
 81 0 0
 123 0 1
 186 0 2

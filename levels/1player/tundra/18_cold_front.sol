@@ -1,5 +1,5 @@
 # Solution of "Cold front": step action slot (action 0-7 skill, 8 nuke)
-# source df40f71a1df681f6
+# source 6e1d0bff3c68e94d
 # won at step 2972 with 127 seconds left; ends at step 3006 with 125 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 142 3 1
 351 4 0

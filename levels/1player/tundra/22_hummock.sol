@@ -1,5 +1,5 @@
 # Solution of "Hummock": step action slot (action 0-7 skill, 8 nuke)
-# source c98518b84a615e34
+# source 4863b69fae1f7b58
 # won at step 3780 with 199 seconds left; ends at step 3809 with 198 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 144 3 2
 451 6 0

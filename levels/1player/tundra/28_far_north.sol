@@ -1,5 +1,5 @@
 # Solution of "Far north": step action slot (action 0-7 skill, 8 nuke)
-# source d258d9a9ce76db10
+# source bd3ae393de68b7dd
 # won at step 3554 with 153 seconds left; ends at step 3587 with 151 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
 191 3 2
 588 4 0

@@ -1,5 +1,5 @@
 # Solution of "Ash field": step action slot (action 0-7 skill, 8 nuke)
-# source d8ffa95c1e99f2f9
+# source c0069d9ce4a1b908
 # won at step 2750 with 140 seconds left; ends at step 2782 with 138 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
 149 3 1
 519 4 0

@@ -1,5 +1,5 @@
 # Solution of "Crater rim": step action slot (action 0-7 skill, 8 nuke)
-# source 0343576f144d5360
+# source 92c0adacf496caed
 # won at step 2295 with 107 seconds left; ends at step 2390 with 101 seconds left; narrowest action window 50 steps; trials won 20 and 20 of 20
 83 1 0
 89 1 1

@@ -1,5 +1,5 @@
 # Solution of "Lava flow": step action slot (action 0-7 skill, 8 nuke)
-# source 15f0ac7cdd8587b3
+# source c6d86d1eb449f5a2
 # won at step 3161 with 176 seconds left; ends at step 3194 with 174 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 89 0 0
 370 4 0

@@ -1,5 +1,5 @@
 # Solution of "Volcano's end": step action slot (action 0-7 skill, 8 nuke)
-# source 1bdec514b5505f0b
+# source 36590367a37eaf53
 # won at step 3420 with 160 seconds left; ends at step 3449 with 159 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 89 0 0
 334 4 0
