@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 #include "levels/LevelSight.h"
 #include "levels/LevelSource.h"
 #include "levels/ShapeRaster.h"
+#include "data/world/TerrainThemes.h"
 #include "world/Level.h"
 
 namespace {
@@ -409,4 +411,78 @@ TEST_F(CompiledLevel, AHiddenFlagIsAFaultOfATwoPlayerLevel) {
     std::vector<std::string> faults = sight.Faults(s, true);
     ASSERT_EQ(1u, faults.size());
     EXPECT_EQ(0u, faults[0].find("source:23: decoration 1 ")) << faults[0];
+}
+
+namespace {
+
+const char* const PACK_WORLDS[] = {"meadow", "burrow", "thicket", "quarry", "harbour", "glacier", "canyon", "marsh",
+                                   "orchard", "foundry", "lagoon", "summit", "cavern", "tundra", "volcano"};
+
+std::vector<bool> SolidCells(const Level& level) {
+    std::vector<bool> solid;
+    for (int x = 0; x < SOURCE_LEVEL_WIDTH; ++x)
+        for (int y = 0; y < 168; ++y) solid.push_back(level.terrain[x][y] != 0);
+    return solid;
+}
+
+// 8-bit channels of a 16-bit level colour.
+void Channels(unsigned short c, int rgb[3]) {
+    rgb[0] = (c & 31) * 255 / 31;
+    rgb[1] = ((c >> 5) & 31) * 255 / 31;
+    rgb[2] = ((c >> 10) & 31) * 255 / 31;
+}
+
+} // namespace
+
+// A level changes world by its theme line alone: the same terrain, every
+// shape of it, in its world's colours, with its world's object palette
+// unless the source names its own.
+TEST_F(CompiledLevel, EveryPackWorldKeepsTheShapeAndBringsItsOwnColours) {
+    const std::string textured =
+        std::string(GOOD) + "texture 0 600 60 700 140\ntexture 2 700 60 800 140 shade 16\n"
+                            "ellipse texture 4 900 100 60 30\nline texture 5 6 1000 50 1200 80 shade 16\n";
+    Level reference(320, 200);
+    ASSERT_TRUE(LoadSource(textured, &reference));
+    const std::vector<bool> shape = SolidCells(reference);
+    const size_t middleA = THEME_RAMP_A16 + 7, middleB = THEME_RAMP_B16 + 7;
+    std::vector<std::vector<int> > looks;
+    for (const char* world : PACK_WORLDS) {
+        SCOPED_TRACE(world);
+        const std::string text = With("theme soil", std::string("theme ") + world);
+        Level level(320, 200);
+        ASSERT_TRUE(LoadSource(With("theme soil", std::string("theme ") + world) + textured.substr(strlen(GOOD)), &level));
+        EXPECT_TRUE(SolidCells(level) == shape) << "the world changed the terrain's shape";
+
+        LevelSource s;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(ParseLevelText(text + "object-colour 6 #102030\n", "world", &s, &errors));
+        ASSERT_TRUE(CheckLevelSource(s, false, &errors)) << errors[0];
+        LevelWriter w;
+        LevelSourceToWriter(s, &w);
+        unsigned short own[16];
+        TerrainThemes::ObjectPalette(TerrainThemes::Find(world), own);
+        for (int i = 1; i < 16; ++i)
+            EXPECT_EQ(i == OC_WOOD ? WriterColour(0x10, 0x20, 0x30) : own[i], w.objectPalette[i]) << "object colour " << i;
+        // The players' flags stay green and blue in every world.
+        int green[3], blue[3];
+        Channels(own[OC_GREEN], green);
+        Channels(own[OC_BLUE], blue);
+        EXPECT_GT(green[1], green[0] + 40);
+        EXPECT_GT(green[1], green[2] + 40);
+        EXPECT_GT(blue[2], blue[0] + 80);
+        EXPECT_GT(blue[2], blue[1] + 40);
+        int a[3], b[3];
+        Channels(w.terrainPalette[middleA], a);
+        Channels(w.terrainPalette[middleB], b);
+        looks.push_back({a[0], a[1], a[2], b[0], b[1], b[2]});
+    }
+    // No two worlds share one look: their main ground and their accent
+    // together differ.
+    const double APART = 40.0;
+    for (size_t i = 0; i < looks.size(); ++i)
+        for (size_t j = i + 1; j < looks.size(); ++j) {
+            double d = 0;
+            for (int k = 0; k < 6; ++k) d += (double)(looks[i][k] - looks[j][k]) * (looks[i][k] - looks[j][k]);
+            EXPECT_GE(std::sqrt(d), APART) << PACK_WORLDS[i] << " and " << PACK_WORLDS[j] << " look alike";
+        }
 }

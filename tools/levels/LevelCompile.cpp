@@ -85,11 +85,12 @@ void LevelSourceToWriter(const LevelSource& source, LevelWriter* out) {
     camera = std::max(START_VIEW_LEFT_OF_CAMERA, std::min(SOURCE_LEVEL_WIDTH - START_VIEW_RIGHT_OF_CAMERA, camera));
     out->cameraX = source.camera >= 0 ? source.camera : camera;
     for (int i = 0; i < SOURCE_SKILLS; ++i) out->tools[i] = (unsigned char)source.skills[i];
-    // The theme's palette is the one its archive's textures are drawn for;
-    // a source only names the colours it changes.
+    // The theme's palette is the one its archive's textures are drawn for,
+    // and its world dresses the objects; a source only names the colours it
+    // changes.
     int theme = TerrainThemes::Find(source.theme.c_str());
     TerrainThemes::Palette(theme >= 0 ? theme : 0, out->terrainPalette);
-    TerrainThemes::ObjectPalette(out->objectPalette);
+    TerrainThemes::ObjectPalette(theme >= 0 ? theme : 0, out->objectPalette);
     for (size_t i = 0; i < source.colours.size(); ++i)
         out->terrainPalette[source.colours[i].first] = ToColour(source.colours[i].second);
     for (size_t i = 0; i < source.objectColours.size() && i < 15; ++i)

@@ -31,6 +31,17 @@ WATER_PICTURE = 0
 TRAP_PICTURE = 0
 HAZARD_PICTURE = 0
 DECOR_PICTURES = [2, 3, 4]         # torch, flowers, crystals; 0 and 1 are the two-player flags
+# Each world's own decorations, three a world in the places of torch,
+# flowers and crystals (so a drafting tool's random choices stay as they
+# were): 5 reeds, 6 anchor, 7 apple tree, 8 cog wheel, 9 coral, 10 cairn,
+# 11 glowing mushrooms, 12 snowy fir, 13 fumarole, 14 cactus, 15 bramble,
+# 16 cut blocks and pick, 17 ice spire.
+WORLD_DECOR = {
+    "meadow": [3, 3, 15], "burrow": [11, 3, 11], "thicket": [15, 11, 15], "quarry": [16, 2, 16],
+    "harbour": [6, 2, 6], "glacier": [17, 4, 17], "canyon": [14, 2, 14], "marsh": [5, 3, 11],
+    "orchard": [7, 3, 15], "foundry": [2, 8, 8], "lagoon": [9, 9, 6], "summit": [10, 12, 10],
+    "cavern": [2, 11, 4], "tundra": [12, 10, 17], "volcano": [13, 2, 13],
+}
 ENTRANCE_PICTURES = 3              # hatch, chute, portcullis
 EXIT_PICTURES = 4                  # hut, arch, pod, stump
 TRAP_PICTURES = 3                  # crusher, snapper, spike plate
@@ -40,18 +51,19 @@ HAZARD_PICTURES = 3                # fire pit, tesla coil, saw blade
 EXIT_RAISE = 0
 
 # Texture archives made by the data generator; every archive holds the
-# same textures at the same indexes, drawn for its theme's palette.
-ARCHIVES = ["soil", "stone", "brick", "ice", "crystal", "volcanic", "forest"]
+# same textures at the same indexes, drawn for its theme's palette. Each pack
+# is a world of its own, its theme named after its folder; the first seven
+# archives are the older, general ones.
+ARCHIVES = ["soil", "stone", "brick", "ice", "crystal", "volcanic", "forest"] + PACKS
 TEX_STRATA, TEX_GRAIN, TEX_BRICKS, TEX_CRACKS, TEX_PEBBLES, TEX_CRYSTALS, TEX_STEEL = range(7)
 SHADE_A, SHADE_B, SHADE_STEEL = 1, 16, 32
-# Each pack's own archive, and a second one some of its levels take.
-PACK_THEMES = {
-    "meadow": ("soil", "forest"), "burrow": ("soil", "stone"), "thicket": ("forest", "soil"),
-    "quarry": ("stone", "brick"), "harbour": ("brick", "stone"), "glacier": ("ice", "stone"),
-    "canyon": ("stone", "volcanic"), "marsh": ("forest", "soil"), "orchard": ("forest", "brick"),
-    "foundry": ("brick", "volcanic"), "lagoon": ("crystal", "ice"), "summit": ("ice", "stone"),
-    "cavern": ("crystal", "stone"), "tundra": ("ice", "soil"), "volcano": ("volcanic", "crystal"),
-}
+# Each pack's own archive, and the one some of its levels take for a change
+# (now its own too: a pack keeps to its world).
+PACK_THEMES = {pack: (pack, pack) for pack in PACKS}
+# Themes whose water is drawn as lava, and the icy or crystal ones whose
+# rocks are crystals.
+LAVA_THEMES = ("volcanic", "volcano")
+CRYSTAL_THEMES = ("ice", "crystal", "glacier", "summit", "tundra", "cavern", "lagoon")
 
 
 class Level:
@@ -375,7 +387,7 @@ class Level:
         out.append("entrance-picture %d" % self.rng.randrange(ENTRANCE_PICTURES))
         out.append("exit-picture %d" % self.rng.randrange(EXIT_PICTURES))
         if any(o[0] == "water" for o in self.objects):
-            out.append("water-picture %d" % (2 if self.theme == "volcanic" else self.rng.randrange(2)))
+            out.append("water-picture %d" % (2 if self.theme in LAVA_THEMES else self.rng.randrange(2)))
         for (x, y) in self.entrances:
             out.append("entrance %d %d" % (x, y))
         out.append("exit %d %d" % self.exit)

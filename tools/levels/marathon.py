@@ -186,7 +186,7 @@ class Marathon:
 
         head = ["# Marathon", "# " + NOTE.replace("\n", "\n# "), "name Marathon", "rating Taxing",
                 "trundlets 80", "save 72", "rate 90", "minutes 5",
-                "skills blocker 2 bomber 3 basher 3 miner 2 digger 2", "theme stone",
+                "skills blocker 2 bomber 3 basher 3 miner 2 digger 2", "theme canyon",
                 "entrance-picture 2", "exit-picture 3",
                 "entrance %d %d" % (entrance_x, TOP - TRUNDLET_H - 16),
                 "exit %d %d" % (exit_x, low), "# objects"]

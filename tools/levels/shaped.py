@@ -586,7 +586,7 @@ class Course:
             if not spots:
                 break
             a, b, y = self.rng.choice(spots)
-            self.objects.append("decor %d %d %d" % (self.rng.choice(generate.DECOR_PICTURES), self.jag(a, b), y))
+            self.objects.append("decor %d %d %d" % (self.rng.choice(generate.WORLD_DECOR.get(self.theme, generate.DECOR_PICTURES)), self.jag(a, b), y))
 
     # output ------------------------------------------------------------------
     def mirror(self):
@@ -662,7 +662,7 @@ class Course:
         out.append("entrance-picture %d" % self.rng.randrange(generate.ENTRANCE_PICTURES))
         out.append("exit-picture %d" % self.rng.randrange(generate.EXIT_PICTURES))
         if any(o.startswith("water") for o in self.objects):
-            out.append("water-picture %d" % (2 if self.theme == "volcanic" else self.rng.randrange(2)))
+            out.append("water-picture %d" % (2 if self.theme in generate.LAVA_THEMES else self.rng.randrange(2)))
         # The game centres the view on the camera x: by default the compiler
         # puts it on the entrance, so the view starts there.
         if camera is not None:

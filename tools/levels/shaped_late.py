@@ -337,7 +337,7 @@ class LateCourse(Course):
         self.grounds.append(([(x0 - 1, y + 24), (x0 + w + 1, y + 24)], shaped.BELOW))
         self.objects.append("water %d %d %d" % (x0 - 3, x0 + w + 3, y + 14))
         # ice in the cold packs, a broken stone arch elsewhere
-        ice = shaped.TEX_CRYSTALS if self.theme in ("ice", "crystal") else self.rock_tex
+        ice = shaped.TEX_CRYSTALS if self.theme in shaped.generate.CRYSTAL_THEMES else self.rock_tex
         self.shapes.append("line texture %d 5 %d %d %d %d %d %d shade %d" % (
             ice, x0 - 6, y + 2, xc, crest + 2, xg - 2, crest + 2, shaped.SHADE_B))
         self.shapes.append("line texture %d 5 %d %d %d %d %d %d shade %d" % (

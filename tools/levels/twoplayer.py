@@ -34,6 +34,7 @@ SKILLS = ["climber", "floater", "bomber", "blocker", "builder", "basher", "miner
 TEX_STRATA, TEX_GRAIN, TEX_BRICKS, TEX_CRACKS, TEX_PEBBLES, TEX_CRYSTALS, TEX_STEEL = range(7)
 SHADE_A, SHADE_B, SHADE_STEEL = 1, 16, 32
 FLAG_GREEN, FLAG_BLUE = 0, 1
+LAVA_THEMES = ("volcanic", "volcano")   # water drawn as lava
 DECOR_PICTURES = [2, 3, 4]
 EXIT_TRIGGER = 6       # an exit takes trundlets from this many columns left of its position
 HEADROOM = 26          # rock hanging from above stays this far over any walking floor
@@ -51,26 +52,26 @@ WALL_RAMP_RUN = 24
 WALL_RAMP_RISE = 18
 
 LEVELS = [
-    ("Head to head", "soil", "one", "home", ["hill", "wall"], 65),
-    ("Crossroads", "forest", "two", "home", ["dig", "hill"], 70),
-    ("Wrong way round", "stone", "two", "away", ["wall", "hill"], 60),
-    ("Two towers", "brick", "two", "home", ["step", "wall"], 70),
-    ("Steal them", "ice", "two", "away", ["hill", "dig"], 65),
-    ("Underpass", "crystal", "two", "home", ["dig", "wall"], 60),
-    ("Turnabout", "volcanic", "two", "away", ["mine", "hill"], 70),
-    ("About face", "soil", "one", "home", ["wall", "step"], 55),
-    ("Meeting point", "stone", "two", "away", ["hill", "wall"], 75),
-    ("Back to back", "forest", "two", "home", ["mine", "wall"], 65),
-    ("Switched homes", "brick", "one", "home", ["dig", "step"], 60),
-    ("Mirror moat", "ice", "one", "home", ["hill", "moat"], 50),
-    ("Flag swap", "crystal", "two", "home", ["wall", "dig"], 70),
-    ("Changing rooms", "volcanic", "one", "home", ["step", "mine"], 60),
-    ("Tug of war", "soil", "pen", "away", ["hill", "wall"], 75),
-    ("Deep divide", "stone", "two", "home", ["dig", "dig"], 65),
-    ("No man's land", "forest", "pen", "away", ["step", "hill"], 55),
-    ("Exchange", "brick", "two", "home", ["mine", "dig"], 65),
-    ("Swapped steel", "ice", "one", "home", ["steelwall", "dig"], 70),
-    ("Final round", "crystal", "two", "away", ["wall", "dig", "step"], 60),
+    ("Head to head", "meadow", "one", "home", ["hill", "wall"], 65),
+    ("Crossroads", "orchard", "two", "home", ["dig", "hill"], 70),
+    ("Wrong way round", "quarry", "two", "away", ["wall", "hill"], 60),
+    ("Two towers", "foundry", "two", "home", ["step", "wall"], 70),
+    ("Steal them", "glacier", "two", "away", ["hill", "dig"], 65),
+    ("Underpass", "burrow", "two", "home", ["dig", "wall"], 60),
+    ("Turnabout", "volcano", "two", "away", ["mine", "hill"], 70),
+    ("About face", "thicket", "one", "home", ["wall", "step"], 55),
+    ("Meeting point", "summit", "two", "away", ["hill", "wall"], 75),
+    ("Back to back", "marsh", "two", "home", ["mine", "wall"], 65),
+    ("Switched homes", "harbour", "one", "home", ["dig", "step"], 60),
+    ("Mirror moat", "lagoon", "one", "home", ["hill", "moat"], 50),
+    ("Flag swap", "cavern", "two", "home", ["wall", "dig"], 70),
+    ("Changing rooms", "tundra", "one", "home", ["step", "mine"], 60),
+    ("Tug of war", "meadow", "pen", "away", ["hill", "wall"], 75),
+    ("Deep divide", "canyon", "two", "home", ["dig", "dig"], 65),
+    ("No man's land", "marsh", "pen", "away", ["step", "hill"], 55),
+    ("Exchange", "foundry", "two", "home", ["mine", "dig"], 65),
+    ("Swapped steel", "glacier", "one", "home", ["steelwall", "dig"], 70),
+    ("Final round", "volcano", "two", "away", ["wall", "dig", "step"], 60),
 ]
 
 
@@ -503,7 +504,7 @@ def level(index, name, theme, centre, mode, recipe, rate):
            "skills " + " ".join("%s %d" % (s, stock[s]) for s in SKILLS if stock.get(s)),
            "theme %s" % theme, "entrance-picture %d" % rng.randrange(3), "exit-picture %d" % rng.randrange(4)]
     if objects and any(o[0] == "water" for o in objects):
-        out.append("water-picture %d" % (2 if theme == "volcanic" else rng.randrange(2)))
+        out.append("water-picture %d" % (2 if theme in LAVA_THEMES else rng.randrange(2)))
     for e in entrances:
         out.append("entrance %d %d" % e)
     for e in exits:

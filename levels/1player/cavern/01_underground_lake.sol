@@ -1,6 +1,6 @@
 # Solution of "Underground lake": step action slot (action 0-7 skill, 8 nuke)
-# source f5fb4da1b321c5ef
-# won at step 3096 with 179 seconds left; ends at step 3239 with 171 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
+# source 427e28c629840923
+# won at step 3096 with 179 seconds left; ends at step 3239 with 171 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 108 3 1
 271 4 0
 335 2 1

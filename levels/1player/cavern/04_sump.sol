@@ -1,5 +1,5 @@
 # Solution of "Sump": step action slot (action 0-7 skill, 8 nuke)
-# source c0346b12f0c79b9d
+# source 0a27b2f8bb90fd63
 # won at step 2951 with 128 seconds left; ends at step 3057 with 122 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 82 1 0
 125 1 1

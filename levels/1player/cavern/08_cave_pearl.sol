@@ -1,5 +1,5 @@
 # Solution of "Cave pearl": step action slot (action 0-7 skill, 8 nuke)
-# source 33667d19f66312a0
+# source 597b6290b73649d8
 # won at step 2597 with 149 seconds left; ends at step 2738 with 141 seconds left; narrowest action window 64 steps; trials won 20 and 20 of 20
 107 0 0
 118 0 1

@@ -1,5 +1,5 @@
 # Solution of "Gour pools": step action slot (action 0-7 skill, 8 nuke)
-# source b30a6d4ac5ad56c1
+# source b33595f54aafe757
 # won at step 3200 with 173 seconds left; ends at step 3235 with 171 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 317 4 0

@@ -1,6 +1,6 @@
 # Solution of "Cave of bones": step action slot (action 0-7 skill, 8 nuke)
-# source 2039131b9c569287
-# won at step 3481 with 157 seconds left; ends at step 3544 with 153 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
+# source 8f399f5efd5a66c5
+# won at step 3481 with 157 seconds left; ends at step 3544 with 153 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 108 3 1
 256 6 0
 823 7 0

@@ -1,5 +1,5 @@
 # Solution of "Quench tank": step action slot (action 0-7 skill, 8 nuke)
-# source 570ee98bb8b7a388
+# source 30d0618b103da1d2
 # won at step 2694 with 143 seconds left; ends at step 2723 with 141 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 106 3 1
 353 4 0

@@ -1,6 +1,6 @@
 # Solution of "Overhead crane": step action slot (action 0-7 skill, 8 nuke)
-# source ca95ba7637f6329e
-# won at step 2661 with 145 seconds left; ends at step 2744 with 140 seconds left; narrowest action window 51 steps; trials won 20 and 20 of 20
+# source 964701b8296de037
+# won at step 2661 with 145 seconds left; ends at step 2744 with 140 seconds left; narrowest action window 75 steps; trials won 20 and 20 of 20
 105 0 0
 141 0 2
 167 0 3

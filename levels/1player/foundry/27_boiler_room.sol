@@ -1,6 +1,6 @@
 # Solution of "Boiler room": step action slot (action 0-7 skill, 8 nuke)
-# source 845319a3692823f4
-# won at step 2278 with 108 seconds left; ends at step 2355 with 103 seconds left; narrowest action window 77 steps; trials won 20 and 20 of 20
+# source 5cc97655b4d7c6f5
+# won at step 2278 with 108 seconds left; ends at step 2355 with 103 seconds left; narrowest action window 85 steps; trials won 20 and 20 of 20
 77 0 0
 140 0 1
 153 0 3

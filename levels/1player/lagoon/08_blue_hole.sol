@@ -1,5 +1,5 @@
 # Solution of "Blue hole": step action slot (action 0-7 skill, 8 nuke)
-# source 2ef6c9374a28d150
+# source 974cfb77eafba20c
 # won at step 2039 with 122 seconds left; ends at step 2134 with 116 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 78 1 0
 136 1 2

@@ -1,5 +1,5 @@
 # Solution of "Mangroves": step action slot (action 0-7 skill, 8 nuke)
-# source 5e0cf4dd3d24f527
+# source b268004b1dafd4f2
 # won at step 3047 with 122 seconds left; ends at step 3076 with 121 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 109 3 1
 313 4 0

@@ -1,6 +1,6 @@
 # Solution of "Driftwood": step action slot (action 0-7 skill, 8 nuke)
-# source 3bec881c1605b624
-# won at step 2247 with 109 seconds left; ends at step 2331 with 104 seconds left; narrowest action window 89 steps; trials won 20 and 20 of 20
+# source 85195a25039088ef
+# won at step 2247 with 109 seconds left; ends at step 2331 with 104 seconds left; narrowest action window 91 steps; trials won 20 and 20 of 20
 98 0 0
 171 0 2
 191 0 1

@@ -1,5 +1,5 @@
 # Solution of "Anemone": step action slot (action 0-7 skill, 8 nuke)
-# source 8577660ed7cb293a
+# source eb00f6cb5d852560
 # won at step 2644 with 146 seconds left; ends at step 2672 with 144 seconds left; narrowest action window 13 steps; trials won 19 and 20 of 20
 117 3 1
 286 7 0

@@ -1,5 +1,5 @@
 # Solution of "Still water": step action slot (action 0-7 skill, 8 nuke)
-# source 45a9297afa4b73fb
+# source 493dc740f229d181
 # won at step 3162 with 176 seconds left; ends at step 3189 with 174 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 120 3 1
 312 4 0

@@ -1,6 +1,6 @@
 # Solution of "Moonlit bay": step action slot (action 0-7 skill, 8 nuke)
-# source e030b93c76a63c8a
-# won at step 3071 with 181 seconds left; ends at step 3206 with 173 seconds left; narrowest action window 13 steps; trials won 19 and 20 of 20
+# source f5872e455a4500bb
+# won at step 3071 with 181 seconds left; ends at step 3206 with 173 seconds left; narrowest action window 10 steps; trials won 19 and 20 of 20
 78 1 0
 112 1 1
 173 1 2

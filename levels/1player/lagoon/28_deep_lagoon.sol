@@ -1,5 +1,5 @@
 # Solution of "Deep lagoon": step action slot (action 0-7 skill, 8 nuke)
-# source ecb0d9505e4b2192
+# source 70728c5957f68445
 # won at step 3038 with 123 seconds left; ends at step 3073 with 121 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 88 0 0
 348 4 0

@@ -1,5 +1,5 @@
 # Solution of "Heron's watch": step action slot (action 0-7 skill, 8 nuke)
-# source 321bb9b25606f6a2
+# source 9a6bfaa4da200ba0
 # won at step 2141 with 116 seconds left; ends at step 2283 with 107 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 110 0 0
 119 0 2

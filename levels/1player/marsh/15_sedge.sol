@@ -1,5 +1,5 @@
 # Solution of "Sedge": step action slot (action 0-7 skill, 8 nuke)
-# source 2a64810ea7ba6411
+# source f5725d0c86addc72
 # won at step 2158 with 115 seconds left; ends at step 2184 with 113 seconds left; narrowest action window 29 steps; trials won 20 and 20 of 20
 77 1 0
 119 1 2

@@ -1,5 +1,5 @@
 # Solution of "Backwater": step action slot (action 0-7 skill, 8 nuke)
-# source 2a785110fcb985fe
+# source f5a40742eb935fde
 # won at step 2358 with 103 seconds left; ends at step 2394 with 101 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 117 3 1
 262 6 0

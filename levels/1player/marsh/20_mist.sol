@@ -1,5 +1,5 @@
 # Solution of "Mist": step action slot (action 0-7 skill, 8 nuke)
-# source 63a11446b4a188ef
+# source 282bd16a4abb26bc
 # won at step 2461 with 157 seconds left; ends at step 2604 with 148 seconds left; narrowest action window 47 steps; trials won 20 and 20 of 20
 103 0 0
 157 0 2

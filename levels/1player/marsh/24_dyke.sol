@@ -1,5 +1,5 @@
 # Solution of "Dyke": step action slot (action 0-7 skill, 8 nuke)
-# source 75d187ef379fe409
+# source d01ace1dde932c34
 # won at step 3001 with 125 seconds left; ends at step 3037 with 123 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 157 3 1
 388 4 0

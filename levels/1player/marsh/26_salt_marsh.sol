@@ -1,6 +1,6 @@
 # Solution of "Salt marsh": step action slot (action 0-7 skill, 8 nuke)
-# source 0e3f352d76e8b40e
-# won at step 2432 with 219 seconds left; ends at step 3172 with 175 seconds left; narrowest action window 8 steps; trials won 20 and 20 of 20
+# source a88aeb62182f1b4e
+# won at step 2432 with 219 seconds left; ends at step 3172 with 175 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 50 3 0
 318 6 1
 956 7 1

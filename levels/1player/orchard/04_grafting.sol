@@ -1,6 +1,6 @@
 # Solution of "Grafting": step action slot (action 0-7 skill, 8 nuke)
-# source fb414ae024c86e27
-# won at step 2829 with 135 seconds left; ends at step 2963 with 127 seconds left; narrowest action window 86 steps; trials won 20 and 20 of 20
+# source 7888e3db34f58b1f
+# won at step 2829 with 135 seconds left; ends at step 2963 with 127 seconds left; narrowest action window 90 steps; trials won 20 and 20 of 20
 52 0 0
 127 0 1
 149 0 2

@@ -1,5 +1,5 @@
 # Solution of "Plum hill": step action slot (action 0-7 skill, 8 nuke)
-# source 8d132495a0c3849f
+# source 3bd647611da1b1fc
 # won at step 2058 with 121 seconds left; ends at step 2126 with 117 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 99 1 1
 110 1 0

@@ -1,6 +1,6 @@
 # Solution of "Quince": step action slot (action 0-7 skill, 8 nuke)
-# source cb7fd92643f6d71e
-# won at step 2245 with 170 seconds left; ends at step 2556 with 151 seconds left; narrowest action window 75 steps; trials won 20 and 20 of 20
+# source 28bad1f4acbb611e
+# won at step 2245 with 170 seconds left; ends at step 2556 with 151 seconds left; narrowest action window 88 steps; trials won 20 and 20 of 20
 104 0 0
 131 0 1
 167 0 2

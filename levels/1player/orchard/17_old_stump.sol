@@ -1,5 +1,5 @@
 # Solution of "Old stump": step action slot (action 0-7 skill, 8 nuke)
-# source ef60f34da29a1daa
+# source a5a1bc0540896ed5
 # won at step 2788 with 138 seconds left; ends at step 2823 with 136 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 60 0 0
 397 4 0

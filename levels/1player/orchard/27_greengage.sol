@@ -1,5 +1,5 @@
 # Solution of "Greengage": step action slot (action 0-7 skill, 8 nuke)
-# source 6c6e988dc1d3d257
+# source b5255ed08a099767
 # won at step 2853 with 134 seconds left; ends at step 2884 with 132 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 115 3 1
 336 4 0

@@ -1,5 +1,5 @@
 # Solution of "False peak": step action slot (action 0-7 skill, 8 nuke)
-# source 742cc0b726ab31a5
+# source 8d41544a32385fca
 # won at step 2142 with 116 seconds left; ends at step 2227 with 111 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 82 1 0
 110 1 1

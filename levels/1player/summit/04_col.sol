@@ -1,5 +1,5 @@
 # Solution of "Col": step action slot (action 0-7 skill, 8 nuke)
-# source 97562cc9641b8cd7
+# source f6d62a4490712a8d
 # won at step 2818 with 136 seconds left; ends at step 2847 with 134 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 106 3 1
 351 4 0

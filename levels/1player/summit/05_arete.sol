@@ -1,5 +1,5 @@
 # Solution of "Arete": step action slot (action 0-7 skill, 8 nuke)
-# source b174c1a76f586fca
+# source ffaea9c3234a2244
 # won at step 3031 with 123 seconds left; ends at step 3060 with 122 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 142 3 1
 388 4 0

@@ -1,5 +1,5 @@
 # Solution of "Icefall": step action slot (action 0-7 skill, 8 nuke)
-# source 8e1f49c91b3f97f5
+# source 0c4155d7bd3ff6ba
 # won at step 2481 with 156 seconds left; ends at step 2623 with 147 seconds left; narrowest action window 23 steps; trials won 20 and 20 of 20
 105 1 0
 114 1 1

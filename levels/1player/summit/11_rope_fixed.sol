@@ -1,5 +1,5 @@
 # Solution of "Rope fixed": step action slot (action 0-7 skill, 8 nuke)
-# source 0a398ecff4eee132
+# source 91c353f24d6707a6
 # won at step 1884 with 131 seconds left; ends at step 1953 with 127 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 95 0 0
 122 0 1

@@ -1,6 +1,6 @@
 # Solution of "Eagle's nest": step action slot (action 0-7 skill, 8 nuke)
-# source b9835d41a1fd292c
-# won at step 2775 with 138 seconds left; ends at step 2918 with 130 seconds left; narrowest action window 84 steps; trials won 20 and 20 of 20
+# source e75e265a48a08d39
+# won at step 2775 with 138 seconds left; ends at step 2918 with 130 seconds left; narrowest action window 89 steps; trials won 20 and 20 of 20
 97 1 0
 109 0 0
 165 1 2

@@ -1,5 +1,5 @@
 # Solution of "Cloud line": step action slot (action 0-7 skill, 8 nuke)
-# source ab4d5098b003c2e9
+# source 3df3013b1556ba25
 # won at step 2986 with 126 seconds left; ends at step 3013 with 124 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 89 0 0
 453 4 0

@@ -1,6 +1,6 @@
 # Solution of "Gendarme": step action slot (action 0-7 skill, 8 nuke)
-# source cd4060ec6d44b0da
-# won at step 2154 with 115 seconds left; ends at step 2249 with 109 seconds left; narrowest action window 72 steps; trials won 20 and 20 of 20
+# source 4405a63d7ca82197
+# won at step 2154 with 115 seconds left; ends at step 2249 with 109 seconds left; narrowest action window 83 steps; trials won 20 and 20 of 20
 103 0 0
 124 0 2
 147 0 1

@@ -1,5 +1,5 @@
 # Solution of "Pingo": step action slot (action 0-7 skill, 8 nuke)
-# source 5e3ce2fe37b0c50f
+# source af3651a3db4eaedb
 # won at step 3643 with 147 seconds left; ends at step 3668 with 146 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 107 3 1
 302 4 0

@@ -1,6 +1,6 @@
 # Solution of "Snow drift": step action slot (action 0-7 skill, 8 nuke)
-# source 80bc8ab51f2f5df6
-# won at step 3260 with 170 seconds left; ends at step 3311 with 167 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+# source 2e74a8abe9474dc1
+# won at step 3260 with 170 seconds left; ends at step 3311 with 167 seconds left; narrowest action window 22 steps; trials won 20 and 20 of 20
 108 1 1
 109 1 0
 153 1 2

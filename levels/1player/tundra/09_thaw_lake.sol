@@ -1,5 +1,5 @@
 # Solution of "Thaw lake": step action slot (action 0-7 skill, 8 nuke)
-# source 871d751244b38708
+# source bd3c46f21e9c340d
 # won at step 2880 with 132 seconds left; ends at step 2916 with 130 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
 156 3 1
 384 4 0

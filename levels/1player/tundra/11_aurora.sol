@@ -1,5 +1,5 @@
 # Solution of "Aurora": step action slot (action 0-7 skill, 8 nuke)
-# source c4fc0fef3f3e4439
+# source 51530e14a0aca90d
 # won at step 3121 with 178 seconds left; ends at step 3156 with 176 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 59 0 0
 467 6 0

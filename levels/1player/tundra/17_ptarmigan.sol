@@ -1,5 +1,5 @@
 # Solution of "Ptarmigan": step action slot (action 0-7 skill, 8 nuke)
-# source 9fdee7909489dc60
+# source 6ecb3b1985fdbd4b
 # won at step 2940 with 129 seconds left; ends at step 3083 with 120 seconds left; narrowest action window 96 steps; trials won 20 and 20 of 20
 129 1 1
 134 0 0

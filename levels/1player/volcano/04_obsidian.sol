@@ -1,6 +1,6 @@
 # Solution of "Obsidian": step action slot (action 0-7 skill, 8 nuke)
-# source ca28ead52df91c03
-# won at step 2865 with 133 seconds left; ends at step 3008 with 125 seconds left; narrowest action window 76 steps; trials won 20 and 20 of 20
+# source 55152da91c7a3eaf
+# won at step 2865 with 133 seconds left; ends at step 3008 with 125 seconds left; narrowest action window 85 steps; trials won 20 and 20 of 20
 85 0 0
 95 0 1
 156 0 3

@@ -1,5 +1,5 @@
 # Solution of "Basalt columns": step action slot (action 0-7 skill, 8 nuke)
-# source f8155aa7b406f57b
+# source 4dbead565082afa4
 # won at step 2491 with 155 seconds left; ends at step 2630 with 147 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 81 1 0
 111 1 1

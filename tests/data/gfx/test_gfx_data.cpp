@@ -9,6 +9,7 @@
 #include "presentation/TwoPlayerTotals.h"
 #include "world/GraphicsUtility.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <dirent.h>
 #include <set>
@@ -528,6 +529,50 @@ TEST(MenuPictures, CompletedStampFitsThePreviewBand)
     EXPECT_LE(49 + s->h, 120);
     EXPECT_GT(KeyCount(s, 0, 0, s->w, s->h), 0) << "the stamp should let the preview show through";
     SDL_FreeSurface(s);
+}
+
+namespace {
+
+// Mean colour of a band of a picture: its sky (upper half) or its land
+// (lower half), 8-bit channels.
+void BandMean(SDL_Surface* s, int y0, int y1, double mean[3])
+{
+    double sum[3] = {0, 0, 0};
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 rgb[3];
+            SDL_GetRGB(Px(s, x, y), s->format, &rgb[0], &rgb[1], &rgb[2]);
+            for (int k = 0; k < 3; ++k)
+                sum[k] += rgb[k];
+        }
+    for (int k = 0; k < 3; ++k)
+        mean[k] = sum[k] / ((y1 - y0) * s->w);
+}
+
+} // namespace
+
+TEST(MenuPictures, EveryPackPictureShowsAWorldOfItsOwn)
+{
+    // Two packs whose pictures have much the same sky and the same land
+    // look alike on the title however their details differ.
+    const double APART = 30.0;   // distance of the two band means, 8-bit channels
+    std::vector<std::vector<double> > looks;
+    for (int i = 0; i < 15; ++i) {
+        SDL_Surface* icon = Load("levelIcon" + std::to_string(i) + ".png");
+        ASSERT_NE(icon, nullptr) << i;
+        double sky[3], land[3];
+        BandMean(icon, 0, icon->h / 2, sky);
+        BandMean(icon, icon->h / 2, icon->h, land);
+        looks.push_back({sky[0], sky[1], sky[2], land[0], land[1], land[2]});
+        SDL_FreeSurface(icon);
+    }
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = a + 1; b < looks.size(); ++b) {
+            double d = 0;
+            for (int k = 0; k < 6; ++k)
+                d += (looks[a][k] - looks[b][k]) * (looks[a][k] - looks[b][k]);
+            EXPECT_GE(std::sqrt(d), APART) << "pack pictures " << a + 1 << " and " << b + 1 << " look alike";
+        }
 }
 
 TEST(MenuPictures, DesignerThemeFolderHoldsLoadablePictures)

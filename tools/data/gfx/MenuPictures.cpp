@@ -5,6 +5,7 @@
 
 #include "GfxColours.h"
 #include "GlyphRaster.h"
+#include "PackScenes.h"
 #include "PanelPictures.h"
 
 #include <cstdio>
@@ -441,65 +442,22 @@ Canvas FxIcon(GlyphRaster& label)
     return c;
 }
 
-struct Theme {
-    Rgb sky, skyLow, ground, groundTop, accent;
-};
-
-// The fifteen pack icons: the landscapes get harsher as the packs get
-// harder, each with its number on it.
+// The fifteen pack icons: each pack's world (PackScenes), a trundlet at
+// work in it and the pack's number.
 Canvas LevelSetIcon(const Canvas& sheet, GlyphRaster& number, int set)
 {
-    static const Theme THEMES[LEVEL_SET_COUNT] = {
-        {{120, 190, 250}, {210, 240, 255}, {70, 150, 50}, {130, 210, 80}, {250, 240, 120}},
-        {{110, 180, 240}, {200, 230, 250}, {60, 130, 40}, {110, 190, 70}, {255, 200, 90}},
-        {{250, 180, 110}, {255, 230, 170}, {180, 130, 60}, {230, 190, 110}, {255, 250, 200}},
-        {{90, 150, 220}, {180, 210, 240}, {100, 110, 120}, {160, 170, 180}, {240, 240, 255}},
-        {{40, 60, 120}, {90, 110, 170}, {60, 80, 60}, {100, 130, 90}, {240, 240, 200}},
-        {{200, 220, 240}, {240, 250, 255}, {210, 220, 235}, {250, 252, 255}, {120, 170, 230}},
-        {{60, 30, 90}, {150, 80, 130}, {70, 40, 60}, {140, 80, 110}, {255, 170, 220}},
-        {{250, 140, 60}, {255, 210, 120}, {120, 60, 30}, {180, 100, 50}, {255, 240, 160}},
-        {{20, 30, 70}, {50, 70, 130}, {40, 60, 100}, {90, 120, 180}, {200, 230, 255}},
-        {{30, 90, 60}, {90, 160, 110}, {40, 80, 40}, {80, 140, 60}, {220, 255, 180}},
-        {{100, 20, 20}, {200, 80, 30}, {60, 20, 10}, {220, 90, 20}, {255, 220, 80}},
-        {{10, 10, 30}, {40, 30, 70}, {60, 60, 80}, {140, 140, 170}, {255, 255, 255}},
-        {{70, 0, 40}, {160, 30, 70}, {40, 0, 20}, {120, 20, 50}, {255, 120, 160}},
-        {{0, 0, 0}, {40, 20, 20}, {50, 10, 0}, {250, 100, 0}, {255, 200, 0}},
-        {{20, 0, 40}, {80, 0, 90}, {30, 30, 30}, {200, 200, 200}, {255, 255, 120}},
-    };
-    const Theme& t = THEMES[set];
-    Canvas c = IconBase(t.sky, t.skyLow);
-    // Hills: a ridge line from summed waves, steeper for later packs.
-    int rough = 2 + set;
-    for (int x = 0; x < TITLE_ICON_W; ++x) {
-        int h = 22 + (int)(GfxHash(x / 16, set, 21) % (uint32_t)(6 + rough)) / 2;
-        int nx = (int)(GfxHash(x / 16 + 1, set, 21) % (uint32_t)(6 + rough)) / 2 + 22;
-        int hh = h + (nx - h) * (x % 16 - x % 2) / 16; // the ridge steps in pairs of pixels
-        for (int y = TITLE_ICON_H - hh; y < TITLE_ICON_H; ++y) {
-            Rgb col = y < TITLE_ICON_H - hh + 2 ? t.groundTop : t.ground;
-            if (GfxHash(x / 2, y / 2, set) % 7 == 0)
-                col = Mix(col, BLACK, 25);
-            c.Set(x, y, col);
-        }
-    }
-    // A few points of light: sun, stars or sparks by theme.
-    for (int i = 0; i < 3 + set / 3; ++i) {
-        int x = (int)(GfxHash(i, set, 31) % (TITLE_ICON_W - 8)) + 4;
-        int y = (int)(GfxHash(i, set, 32) % 20) + 3;
-        c.Set(x, y, t.accent);
-        if (i == 0) {
-            c.FillEllipse(2 * x, 2 * y + 6, 8, 8, t.accent);
-        }
-    }
-    // A trundlet at work on the ridge.
+    SceneSpot spot;
+    Rgb accent;
+    Canvas c = PackScenes::Scene(set, &spot, &accent);
     static const int SHOW[5][4] = {
         {20, 0, 7, 10}, {20, 148, 10, 10}, {20 + 16 * 4, 195, 9, 13}, {16 + 16 * 4, 247, 16, 13}, {83, 96, 16, 16}};
     const int* s = SHOW[set % 5];
     Canvas f = Figure(sheet, s[0], s[1], s[2], s[3]);
-    PutFigure(c, f, 86, TITLE_ICON_H - 24, 2);
+    PutFigure(c, f, spot.x, spot.y, 2);
     char text[12]; // room for any int, so the number is never cut short
     snprintf(text, sizeof text, "%d", set + 1);
     Bitmap b = number.Text(text, 1, 0);
-    ShadeText(c, b, 8, 4, WHITE, t.accent, OUTLINE, 2, Rgb{0, 0, 0});
+    ShadeText(c, b, 8, 4, WHITE, accent, OUTLINE, 2, Rgb{0, 0, 0});
     c.Frame(0, 0, TITLE_ICON_W, TITLE_ICON_H, OUTLINE);
     return c;
 }

@@ -1,7 +1,10 @@
 // Draws every standard object frame and every texture of every archive onto
 // one PNG, in the colours the game will show them with, to look the data
 // over at a glance. Each object row starts with a guide copy of its first
-// frame showing the handle (magenta) and trigger box (red).
+// frame showing the handle (magenta) and trigger box (red). Each theme's
+// row of textures (ramp A, steel, then the 256-colour ones) is followed by
+// its 16-colour textures in ramp B and its world's dress: entrances, exits,
+// water and decorations in its object palette.
 // Usage: trundlets_world_sheet_tool <build folder> <png>
 #include "PngFile.h"
 #include "TerrainThemes.h"
@@ -18,7 +21,9 @@ namespace {
 const int OBJECT_ZOOM = 3;
 const int TEXTURE_ZOOM = 2;
 const int GAP = 6;
-const int SHEET_WIDTH = 1900;
+const int SHEET_WIDTH = 2700;
+const int SHEET_HEIGHT = 12000;   // cut to what is drawn
+const int DRESS_ZOOM = 2;         // a world's objects beside its textures
 const Rgb BACKDROP = {54, 58, 72};
 
 std::vector<unsigned char> readFile(const std::string& path)
@@ -39,6 +44,55 @@ void block(Canvas& sheet, int x, int y, int zoom, const unsigned char c[3])
     sheet.FillRect(x, y, zoom, zoom, Rgb{c[0], c[1], c[2]});
 }
 
+std::string picturePath(const std::string& root, const char* category, int n)
+{
+    return root + "data/standard_graphical_objects/" + category + "_" + std::to_string(n) + ".tgo";
+}
+
+// Frame `frame` of a picture file's bytes, its top-left at (x, y); water
+// values index the terrain palette, the rest the object palette. Returns
+// the width drawn, 0 for a file too short to be a picture.
+int drawFrame(Canvas& sheet, const std::vector<unsigned char>& b, int frame, int x, int y, int zoom,
+              bool water, const unsigned short* objectPalette, const unsigned short* terrainPalette)
+{
+    if (b.size() < 0x70) return 0;
+    int w = (int)WriterGetU32(b, 0x0C), h = (int)WriterGetU32(b, 0x10);
+    size_t at = 8 + (size_t)WriterGetU32(b, 0x70 + 4 * frame);
+    for (int py = 0; py < h; py++)
+        for (int px = 0; px < w; px++) {
+            size_t i = at + (size_t)py * w + px;
+            if (i >= b.size() || !b[i]) continue;
+            unsigned char rgb[3];
+            TerrainThemes::ToRGB(water ? terrainPalette[b[i]] : objectPalette[b[i] & 15], rgb);
+            block(sheet, x + px * zoom, y + py * zoom, zoom, rgb);
+        }
+    return w * zoom;
+}
+
+// Draws one 16-colour or 256-colour texture of an archive at (x, y) with
+// the colour map that starts at `first` (16-colour only); returns its size.
+void drawTexture(Canvas& sheet, const std::vector<unsigned char>& b, int k, int n16, int first,
+                 const unsigned short* terrainPalette, int x, int y, int* w, int* h)
+{
+    size_t at = WriterGetU32(b, 0x210 + 4 * k);
+    *w = (int)WriterGetU32(b, at + 4);
+    *h = (int)WriterGetU32(b, at + 8);
+    bool sixteen = k < n16;
+    unsigned char map[16];
+    TerrainThemes::ColourMap16(first, map);
+    for (int py = 0; py < *h; py++)
+        for (int px = 0; px < *w; px++) {
+            size_t n = (size_t)px + (size_t)py * *w;
+            size_t i = at + 0x20 + (sixteen ? n / 2 : n);
+            if (i >= b.size()) continue;
+            int v = sixteen ? ((n % 2) ? b[i] >> 4 : b[i] & 15) : b[i];
+            if (sixteen) v = map[v];
+            unsigned char rgb[3];
+            TerrainThemes::ToRGB(terrainPalette[v], rgb);
+            block(sheet, x + px * TEXTURE_ZOOM, y + py * TEXTURE_ZOOM, TEXTURE_ZOOM, rgb);
+        }
+}
+
 }
 
 int main(int argc, char** argv)
@@ -52,12 +106,12 @@ int main(int argc, char** argv)
     TerrainThemes::ObjectPalette(objectPalette);
     TerrainThemes::Palette(0, terrainPalette);
 
-    Canvas sheet(SHEET_WIDTH, 4000, BACKDROP);
+    Canvas sheet(SHEET_WIDTH, SHEET_HEIGHT, BACKDROP);
     int y = GAP;
     const char* categories[] = {"entrance", "exit", "trap", "hazard", "uninteractive", "water"};
     for (const char* cat : categories) {
         for (int n = 0;; n++) {
-            std::vector<unsigned char> b = readFile(root + "data/standard_graphical_objects/" + cat + "_" + std::to_string(n) + ".tgo");
+            std::vector<unsigned char> b = readFile(picturePath(root, cat, n));
             if (b.size() < 0x70) break;
             int w = (int)WriterGetU32(b, 0x0C), h = (int)WriterGetU32(b, 0x10), frames = (int)WriterGetU32(b, 0x14);
             int hx = (int)WriterGetU32(b, 0x24), hy = (int)WriterGetU32(b, 0x28);
@@ -67,15 +121,7 @@ int main(int argc, char** argv)
             int x = GAP;
             for (int f = -1; f < frames; f++) {
                 int frame = f < 0 ? 0 : f;
-                size_t at = 8 + (size_t)WriterGetU32(b, 0x70 + 4 * frame);
-                for (int py = 0; py < h; py++)
-                    for (int px = 0; px < w; px++) {
-                        size_t i = at + (size_t)py * w + px;
-                        if (i >= b.size() || !b[i]) continue;
-                        unsigned char rgb[3];
-                        TerrainThemes::ToRGB(water ? terrainPalette[b[i]] : objectPalette[b[i] & 15], rgb);
-                        block(sheet, x + px * OBJECT_ZOOM, y + py * OBJECT_ZOOM, OBJECT_ZOOM, rgb);
-                    }
+                drawFrame(sheet, b, frame, x, y, OBJECT_ZOOM, water, objectPalette, terrainPalette);
                 if (f < 0) {
                     // The guide: trigger box and handle, in picture pixels.
                     const unsigned char red[3] = {255, 40, 40}, magenta[3] = {255, 0, 255};
@@ -96,31 +142,37 @@ int main(int argc, char** argv)
     }
     for (int t = 0; t < TerrainThemes::Count(); t++) {
         TerrainThemes::Palette(t, terrainPalette);
+        TerrainThemes::ObjectPalette(t, objectPalette);
         std::vector<unsigned char> b = readFile(root + "data/standard_texture_archives/" + TerrainThemes::Get(t).archive + ".TXA");
         if (b.size() < 0x210) continue;
         int n16 = (int)WriterGetU32(b, 8), n256 = (int)WriterGetU32(b, 12);
-        int x = GAP, rowHeight = 0;
+        int x = GAP, rowHeight = 0, w = 0, h = 0;
         for (int k = 0; k < n16 + n256; k++) {
-            size_t at = WriterGetU32(b, 0x210 + 4 * k);
-            int w = (int)WriterGetU32(b, at + 4), h = (int)WriterGetU32(b, at + 8);
-            bool sixteen = k < n16;
-            unsigned char map[16];
-            TerrainThemes::ColourMap16(k == n16 - 1 ? THEME_STEEL16 : THEME_RAMP_A16, map);
-            for (int py = 0; py < h; py++)
-                for (int px = 0; px < w; px++) {
-                    size_t n = (size_t)px + (size_t)py * w;
-                    size_t i = at + 0x20 + (sixteen ? n / 2 : n);
-                    if (i >= b.size()) continue;
-                    int v = sixteen ? ((n % 2) ? b[i] >> 4 : b[i] & 15) : b[i];
-                    if (sixteen) v = map[v];
-                    unsigned char rgb[3];
-                    TerrainThemes::ToRGB(terrainPalette[v], rgb);
-                    block(sheet, x + px * TEXTURE_ZOOM, y + py * TEXTURE_ZOOM, TEXTURE_ZOOM, rgb);
-                }
+            drawTexture(sheet, b, k, n16, k == n16 - 1 ? THEME_STEEL16 : THEME_RAMP_A16, terrainPalette, x, y, &w, &h);
             x += w * TEXTURE_ZOOM + GAP + (k == n16 - 1 ? 3 * GAP : 0);
             rowHeight = std::max(rowHeight, h * TEXTURE_ZOOM);
         }
         y += rowHeight + GAP;
+        // Ramp B, then the world's dress standing on one floor line.
+        x = GAP;
+        for (int k = 0; k + 1 < n16; k++) {
+            drawTexture(sheet, b, k, n16, THEME_RAMP_B16, terrainPalette, x, y, &w, &h);
+            x += w * TEXTURE_ZOOM + GAP;
+        }
+        x += 3 * GAP;
+        const int floor = y + rowHeight - GAP;
+        for (const char* cat : {"entrance", "exit", "water", "uninteractive"}) {
+            for (int n = 0;; n++) {
+                std::vector<unsigned char> p = readFile(picturePath(root, cat, n));
+                if (p.size() < 0x70) break;
+                int ph = (int)WriterGetU32(p, 0x10);
+                int drawn = drawFrame(sheet, p, 0, x, floor - ph * DRESS_ZOOM, DRESS_ZOOM, std::string(cat) == "water",
+                                      objectPalette, terrainPalette);
+                x += drawn + GAP;
+            }
+            x += 2 * GAP;
+        }
+        y += rowHeight + 2 * GAP;
     }
     sheet.height = std::min(sheet.height, y + GAP);
     sheet.pixels.resize((size_t)sheet.width * sheet.height);

@@ -13,6 +13,7 @@
 
 #include "PixelCanvas.h"
 #include "TerrainThemes.h"
+#include "WorldDecorations.h"
 
 #include <cmath>
 
@@ -696,6 +697,7 @@ std::vector<ObjectPicture> ObjectArt::All()
     all.push_back(torch());
     all.push_back(flowers());
     all.push_back(crystals());
+    for (const ObjectPicture& p : WorldDecorations::All()) all.push_back(p);   // decorations 5 on
     all.push_back(liquid("water", THEME_WATER, false, false));
     all.push_back(liquid("choppy water", THEME_WATER, true, false));
     all.push_back(liquid("lava", THEME_LAVA, false, true));

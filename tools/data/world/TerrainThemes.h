@@ -8,7 +8,7 @@
 //     1 -  15  ramp A, dark to light: the theme's main ground (16-colour textures, colour map v -> v)
 //    16 -  31  ramp B, dark to light: the theme's accent (16-colour textures, colour map v -> 15 + v)
 //    32 -  47  steel, dark to light (16-colour steel plate, colour map v -> 31 + v); shared by all themes
-//    48 -  55  water, dark to light; shared (water pictures 0 and 1)
+//    48 -  55  water, dark to light (water pictures 0 and 1); a world may tint it
 //    56 -  63  lava, dark to light; shared (water picture 2)
 //    64 - 127  ramp A in 64 fine steps (256-colour textures, identity colour map)
 //   128 - 191  ramp B in 64 fine steps
@@ -44,6 +44,9 @@ enum ArchiveTexture256 {
     TEX256_COUNT
 };
 
+// A theme changes colours and the grain of its textures, never which texels
+// are solid: every texture value is non-zero in every theme, so a level keeps
+// its terrain shape whatever theme it names.
 struct TerrainTheme {
     const char* archive;       // archive name, as a level's archive-name field gives it
     const char* looks;         // a few words for the reader
@@ -51,6 +54,12 @@ struct TerrainTheme {
     unsigned char rampB[3][3];
     unsigned char rampC[3][3];
     int featureScale;          // 1 fine to 3 coarse: sizes of strata, bricks and crystals
+    // The rest may be left out (zero): the first themes leave it out and
+    // keep the bytes their levels were recorded with.
+    int strataWander;          // percent of the usual wander of the strata; 0 the usual
+    int contrast;              // percent of the usual spread of shades; 0 the usual
+    unsigned char water[3][3]; // the world's water, dark to light; all 0 the shared blue
+    const unsigned char (*objects)[3];   // its object palette (16 colours); null the shared one
 };
 
 class TerrainThemes {
@@ -61,8 +70,11 @@ public:
     static int Find(const char* archive);
     // The 256 16-bit level colours of a theme (index 0 black).
     static void Palette(int theme, unsigned short palette[256]);
-    // The 16 16-bit colours of the object palette (value 0 black, never drawn).
+    // The 16 16-bit colours of the shared object palette (value 0 black, never drawn).
     static void ObjectPalette(unsigned short palette[16]);
+    // The object palette a level of that theme starts from: its world's own,
+    // or the shared one.
+    static void ObjectPalette(int theme, unsigned short palette[16]);
     // The colour map that sends a 16-colour texture's values 1..15 onto a
     // 15-step ramp starting at `first` (THEME_RAMP_A16, THEME_RAMP_B16 or
     // THEME_STEEL16); value 0 maps to 0 and leaves the terrain untouched.

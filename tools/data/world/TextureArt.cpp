@@ -136,6 +136,7 @@ Field strata(const TerrainTheme& t, Rng& rng, bool twoMaterials)
     for (int y = 0; y < SIZE; y++)
         for (int x = 0; x < SIZE; x++) {
             double w = (warp.sample(x, y) - 0.5) * 14.0 + 3.0 * std::sin(2 * PI * x / SIZE);
+            if (t.strataWander) w = w * t.strataWander / 100.0;
             double pos = (y + w) * bands / SIZE;
             int band = ((int)std::floor(pos) % bands + bands) % bands;
             double within = pos - std::floor(pos);
@@ -311,6 +312,16 @@ Field steelPlate(Rng& rng)
     return f;
 }
 
+// Narrows or widens the spread of shades about the middle: snow lies
+// smooth, basalt and bramble are harsh. Steel plate keeps its own shades.
+Field spread(Field f, const TerrainTheme& t)
+{
+    if (!t.contrast) return f;
+    for (size_t i = 0; i < f.shade.size(); i++)
+        if (f.ramp[i] != 3) f.shade[i] = clamp01(0.5 + (f.shade[i] - 0.5) * t.contrast / 100.0);
+    return f;
+}
+
 WriterTexture to16(const Field& f)
 {
     WriterTexture t(SIZE, SIZE);
@@ -341,19 +352,19 @@ TxaWriter TextureArt::Archive(int theme)
     const TerrainTheme& t = TerrainThemes::Get(theme);
     Rng rng(101u + 977u * (uint32_t)theme);
     TxaWriter a;
-    a.textures16.push_back(to16(strata(t, rng, false)));
-    a.textures16.push_back(to16(grainField(rng)));
-    a.textures16.push_back(to16(bricks(t, rng)));
-    a.textures16.push_back(to16(cracks(t, rng, false)));
-    a.textures16.push_back(to16(pebbles(t, rng)));
-    a.textures16.push_back(to16(crystalsField(t, rng)));
+    a.textures16.push_back(to16(spread(strata(t, rng, false), t)));
+    a.textures16.push_back(to16(spread(grainField(rng), t)));
+    a.textures16.push_back(to16(spread(bricks(t, rng), t)));
+    a.textures16.push_back(to16(spread(cracks(t, rng, false), t)));
+    a.textures16.push_back(to16(spread(pebbles(t, rng), t)));
+    a.textures16.push_back(to16(spread(crystalsField(t, rng), t)));
     a.textures16.push_back(to16(steelPlate(rng)));
 
-    a.textures256.push_back(to256(strata(t, rng, true)));
-    a.textures256.push_back(to256(cracks(t, rng, true)));
-    a.textures256.push_back(to256(bricks(t, rng)));
-    a.textures256.push_back(to256(crystalsField(t, rng)));
-    a.textures256.push_back(to256(mottled(rng)));
+    a.textures256.push_back(to256(spread(strata(t, rng, true), t)));
+    a.textures256.push_back(to256(spread(cracks(t, rng, true), t)));
+    a.textures256.push_back(to256(spread(bricks(t, rng), t)));
+    a.textures256.push_back(to256(spread(crystalsField(t, rng), t)));
+    a.textures256.push_back(to256(spread(mottled(rng), t)));
     a.textures256.push_back(to256(steelPlate(rng)));
     return a;
 }
