@@ -1,5 +1,5 @@
 # Solution of "Bat roost": step action slot (action 0-7 skill, 8 nuke)
-# source b254ab26400b77f4
+# source cffe5774aa922970
 # won at step 3212 with 173 seconds left; ends at step 3237 with 171 seconds left; narrowest action window 32 steps; trials won 19 and 20 of 20
 107 3 1
 312 7 0

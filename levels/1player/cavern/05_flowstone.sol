@@ -1,5 +1,5 @@
 # Solution of "Flowstone": step action slot (action 0-7 skill, 8 nuke)
-# source a6a181b5fbffdfe0
+# source c11eb9db3d22b058
 # won at step 3057 with 122 seconds left; ends at step 3093 with 120 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 117 3 1
 411 6 0

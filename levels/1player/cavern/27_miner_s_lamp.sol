@@ -1,10 +1,10 @@
 # Solution of "Miner's lamp": step action slot (action 0-7 skill, 8 nuke)
-# source d7cbcb6d2fd2c1a5
-# won at step 4365 with 225 seconds left; ends at step 4390 with 223 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
-108 3 1
-256 6 0
-901 7 0
-1190 4 0
-1259 2 1
-2375 2 2
-2724 5 0
+# source c338a3a8baa2644b
+# won at step 4363 with 225 seconds left; ends at step 4388 with 223 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
+106 3 1
+254 6 0
+899 7 0
+1188 4 0
+1257 2 1
+2373 2 2
+2722 5 0

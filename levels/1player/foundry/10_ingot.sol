@@ -1,5 +1,5 @@
 # Solution of "Ingot": step action slot (action 0-7 skill, 8 nuke)
-# source 7f4ee5cf08fd6060
+# source c8ee11fcad0a02a7
 # won at step 3074 with 181 seconds left; ends at step 3103 with 179 seconds left; narrowest action window 18 steps; trials won 20 and 20 of 20
 141 3 1
 367 4 0

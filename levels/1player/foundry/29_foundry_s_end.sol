@@ -1,5 +1,5 @@
 # Solution of "Foundry's end": step action slot (action 0-7 skill, 8 nuke)
-# source c75ebe9cbd77060a
+# source fd4956866e68a7c1
 # won at step 3263 with 170 seconds left; ends at step 3300 with 167 seconds left; narrowest action window 12 steps; trials won 20 and 20 of 20
 118 3 1
 276 4 0

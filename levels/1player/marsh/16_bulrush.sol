@@ -1,10 +1,9 @@
 # Solution of "Bulrush": step action slot (action 0-7 skill, 8 nuke)
-# source 2a8e383279d80ac5
-# won at step 3395 with 162 seconds left; ends at step 3650 with 147 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
-143 3 2
-596 4 0
-974 6 0
-1584 7 0
-1635 2 2
-1675 7 1
-3398 8 0
+# source f2ae68a67f3db282
+# won at step 3395 with 162 seconds left; ends at step 3424 with 160 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+142 3 2
+595 4 0
+973 6 0
+1583 7 0
+1634 2 2
+1674 7 1

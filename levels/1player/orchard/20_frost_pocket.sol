@@ -1,5 +1,5 @@
 # Solution of "Frost pocket": step action slot (action 0-7 skill, 8 nuke)
-# source 46a26c450e34e12e
+# source a33098a917b2ddbb
 # won at step 2932 with 129 seconds left; ends at step 2961 with 127 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
 109 3 1
 326 7 0

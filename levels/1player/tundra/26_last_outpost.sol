@@ -1,5 +1,5 @@
 # Solution of "Last outpost": step action slot (action 0-7 skill, 8 nuke)
-# source e2306d54bf1b98e1
+# source 7f294d0416347d50
 # won at step 3303 with 167 seconds left; ends at step 3331 with 166 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 88 0 0
 382 6 0

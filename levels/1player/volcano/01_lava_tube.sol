@@ -1,5 +1,5 @@
 # Solution of "Lava tube": step action slot (action 0-7 skill, 8 nuke)
-# source a16875019a6ea928
+# source 1229a71c68763605
 # won at step 3352 with 164 seconds left; ends at step 3377 with 163 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 117 3 1
 222 4 0

@@ -1,10 +1,10 @@
 # Solution of "Cinder cone": step action slot (action 0-7 skill, 8 nuke)
-# source 82e82d9007556bac
-# won at step 3240 with 171 seconds left; ends at step 3286 with 168 seconds left; narrowest action window 7 steps; trials won 19 and 20 of 20
-117 3 1
-257 4 0
-589 4 0
-654 2 1
-975 7 0
-1647 2 2
-2004 5 0
+# source 5862f484b51851d9
+# won at step 3238 with 171 seconds left; ends at step 3284 with 168 seconds left; narrowest action window 7 steps; trials won 19 and 20 of 20
+115 3 1
+255 4 0
+587 4 0
+652 2 1
+973 7 0
+1645 2 2
+2002 5 0

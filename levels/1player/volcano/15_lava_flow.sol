@@ -1,9 +1,9 @@
 # Solution of "Lava flow": step action slot (action 0-7 skill, 8 nuke)
-# source c6d86d1eb449f5a2
-# won at step 3161 with 176 seconds left; ends at step 3194 with 174 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
-89 0 0
-370 4 0
-797 4 0
-1082 4 0
-1607 6 0
-1667 7 1
+# source d6e948772fcf3d75
+# won at step 3160 with 176 seconds left; ends at step 3193 with 174 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
+88 0 0
+369 4 0
+796 4 0
+1081 4 0
+1606 6 0
+1666 7 1

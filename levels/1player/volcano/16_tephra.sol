@@ -1,5 +1,5 @@
 # Solution of "Tephra": step action slot (action 0-7 skill, 8 nuke)
-# source 0352dd7bf54e4b02
+# source 60642d6b5d350884
 # won at step 2331 with 104 seconds left; ends at step 2362 with 103 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 115 3 1
 402 7 0

@@ -1,5 +1,5 @@
 # Solution of "Fire fountain": step action slot (action 0-7 skill, 8 nuke)
-# source 3a6d547ccd5b30e8
+# source a86e71279e77a4fc
 # won at step 3402 with 161 seconds left; ends at step 3436 with 159 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 140 3 1
 309 4 0
