@@ -62,7 +62,7 @@ SHADE_A, SHADE_B, SHADE_STEEL = 1, 16, 32
 PACK_THEMES = {pack: (pack, pack) for pack in PACKS}
 # Themes whose water is drawn as lava, and the icy or crystal ones whose
 # rocks are crystals.
-LAVA_THEMES = ("volcanic", "volcano")
+LAVA_THEMES = ("volcanic", "volcano", "foundry")   # molten rock, molten metal
 CRYSTAL_THEMES = ("ice", "crystal", "glacier", "summit", "tundra", "cavern", "lagoon")
 
 

@@ -1,5 +1,5 @@
 # Solution of "Casting floor": step action slot (action 0-7 skill, 8 nuke)
-# source 55a9ff9c68e3620e
+# source 8515e197afdafca0
 # won at step 3609 with 149 seconds left; ends at step 3635 with 148 seconds left; narrowest action window 14 steps; trials won 20 and 20 of 20
 323 7 0
 664 6 0

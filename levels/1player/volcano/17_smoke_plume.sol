@@ -1,5 +1,5 @@
 # Solution of "Smoke plume": step action slot (action 0-7 skill, 8 nuke)
-# source 043dbab1f82ef2f8
+# source f6751e0f86ce1c3d
 # won at step 2768 with 139 seconds left; ends at step 2793 with 137 seconds left; narrowest action window 10 steps; trials won 20 and 20 of 20
 108 3 1
 262 7 0
