@@ -1,5 +1,5 @@
 # Solution of "Molten core": step action slot (action 0-7 skill, 8 nuke)
-# source ca92492137017637
+# source 93581b806e9d2eaf
 # won at step 3053 with 122 seconds left; ends at step 3081 with 120 seconds left; narrowest action window 19 steps; trials won 20 and 20 of 20
 59 0 0
 342 4 0
