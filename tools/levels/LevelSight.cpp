@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +20,10 @@ namespace {
 const int ENTRANCE_EXIT_HIDDEN_PERCENT = 10;
 const int TRAP_HAZARD_HIDDEN_PERCENT = 25;
 const int DECOR_HIDDEN_PERCENT = 10;
+// The game's smallest window: a load needs a screen for its surfaces.
+const int TOOL_SCREEN_W = 640;
+const int TOOL_SCREEN_H = 400;
+const int TOOL_SCREEN_BPP = 32;
 
 struct KindRecord {
     Level::PictureCategory category;
@@ -95,6 +101,15 @@ void LevelSight::Measure(Level* level) {
             objects.push_back(o);
         }
     }
+}
+
+bool LevelSight::OpenScreen(const char* tool) {
+    if (getenv("SDL_VIDEODRIVER") == NULL) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_SetVideoMode(TOOL_SCREEN_W, TOOL_SCREEN_H, TOOL_SCREEN_BPP, SDL_SWSURFACE) == NULL) {
+        printf("%s: no screen to load levels on: %s\n", tool, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool LevelSight::LoadQuietly(Level* level, const std::string& path) {

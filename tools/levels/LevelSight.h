@@ -36,6 +36,10 @@ public:
     // that say whose home is whose are decorations.
     std::vector<std::string> Faults(const LevelSource& source, bool twoPlayer) const;
 
+    // The screen a level tool loads levels on (SDL's dummy driver unless
+    // SDL_VIDEODRIVER names another); false, with a line, when there is none.
+    static bool OpenScreen(const char* tool);
+
     // Loads a level as the game does, keeping the load's log off stdout:
     // the tools print only what they found. False when it loaded empty.
     static bool LoadQuietly(Level* level, const std::string& path);

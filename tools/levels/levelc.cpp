@@ -24,10 +24,9 @@
 
 namespace {
 
-// The game's smallest window: the load needs a screen for its surfaces.
-const int SCREEN_W = 640;
-const int SCREEN_H = 400;
-const int SCREEN_BPP = 32;
+// The view of the game's smallest window, level pixels.
+const int VIEW_W = 320;
+const int VIEW_H = 200;
 
 Level* sightLevel = NULL; // loads each written level as the game does
 bool sightWarnsOnly = false; // --sight-warnings: hidden objects are told, the level is kept
@@ -134,12 +133,8 @@ int main(int argc, char** argv) {
         printf("trundlets_levelc: cannot enter %s\n", parent.c_str());
         return 2;
     }
-    if (getenv("SDL_VIDEODRIVER") == NULL) setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_SetVideoMode(SCREEN_W, SCREEN_H, SCREEN_BPP, SDL_SWSURFACE) == NULL) {
-        printf("trundlets_levelc: no screen to load levels on: %s\n", SDL_GetError());
-        return 2;
-    }
-    sightLevel = new Level(SCREEN_W / 2, SCREEN_H / 2);
+    if (!LevelSight::OpenScreen("trundlets_levelc")) return 2;
+    sightLevel = new Level(VIEW_W, VIEW_H);
     int faults = 0, made = 0;
     for (int p = 0; p < LevelPacks::PACK_COUNT; ++p) {
         std::string folder = LastFolder(LevelPacks::PACKS[p].folder);

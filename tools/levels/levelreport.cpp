@@ -24,6 +24,8 @@
 
 namespace {
 
+const int VIEW_W = 320;                      // level pixels of the smallest window's view
+const int VIEW_H = 200;
 const int CELL = 16;                         // level pixels a side
 const int GRID_COLS = TERRAIN_MAP_WIDTH / CELL;                         // 100
 const int GRID_ROWS = (TERRAIN_MAP_HEIGHT - LEVEL_HIDDEN_ROWS) / CELL;  // 10
@@ -185,6 +187,13 @@ double Spearman(const std::vector<double>& a, const std::vector<double>& b) {
     return sxx == 0 || syy == 0 ? 0 : sxy / sqrt(sxx * syy);
 }
 
+// The pack's folder name (meadow ... volcano).
+std::string PackName(int pack) {
+    std::string folder = LevelPacks::PACKS[pack].folder;
+    folder = folder.substr(0, folder.size() - 1);
+    return folder.substr(folder.rfind('/') + 1);
+}
+
 const char* Mark(bool met) { return met ? "ok" : "NOT MET"; }
 
 } // namespace
@@ -199,19 +208,13 @@ int main(int argc, char** argv) {
     }
     std::string sources = argv[a++];
     std::vector<std::string> only(argv + a, argv + argc);
-    if (getenv("SDL_VIDEODRIVER") == NULL) setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_SetVideoMode(640, 400, 32, SDL_SWSURFACE) == NULL) {
-        printf("no screen: %s\n", SDL_GetError());
-        return 1;
-    }
+    if (!LevelSight::OpenScreen("trundlets_level_report")) return 1;
     LevelLoader loader;
     loader.Setup();
-    Level* level = new Level(320, 200);
+    Level* level = new Level(VIEW_W, VIEW_H);
     std::vector<Figures>* all = new std::vector<Figures>();
     for (int p = 0; p + 1 < (int)loader.levelSetStarts.size(); ++p) {
-        std::string folder = LevelPacks::PACKS[p].folder;
-        std::string packName = folder.substr(0, folder.size() - 1);
-        packName = packName.substr(packName.rfind('/') + 1);
+        std::string packName = PackName(p);
         for (int i = loader.levelSetStarts[p]; i < loader.levelSetStarts[p + 1]; ++i) {
             Figures f;
             f.path = loader.levelFiles[i];
@@ -251,9 +254,7 @@ int main(int argc, char** argv) {
            twinsAll, TWIN, Median(nearestAll));
     std::vector<double> easy, hard;
     for (int p = 0; p < LevelPacks::PACK_COUNT; ++p) {
-        std::string folder = LevelPacks::PACKS[p].folder;
-        std::string packName = folder.substr(0, folder.size() - 1);
-        packName = packName.substr(packName.rfind('/') + 1);
+        std::string packName = PackName(p);
         std::vector<const Figures*> pack;
         for (size_t i = 0; i < levels.size(); ++i)
             if (levels[i].pack == p) pack.push_back(&levels[i]);

@@ -14,6 +14,7 @@
 #include "Canvas.h"
 #include "PngFile.h"
 #include "catalogue/LevelLoader.h"
+#include "levels/LevelSight.h"
 #include "world/Level.h"
 
 namespace {
@@ -53,11 +54,7 @@ int main(int argc, char** argv) {
     }
     int shrink = argc > 2 ? atoi(argv[2]) : 2;
     if (shrink != 1 && shrink != 2) shrink = 2;
-    if (getenv("SDL_VIDEODRIVER") == NULL) setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) < 0 || SDL_SetVideoMode(640, 400, 32, SDL_SWSURFACE) == NULL) {
-        printf("no screen: %s\n", SDL_GetError());
-        return 1;
-    }
+    if (!LevelSight::OpenScreen("trundlets_level_sheet")) return 1;
     LevelLoader loader;
     loader.Setup();
     std::vector<std::vector<std::string> > blocks;
