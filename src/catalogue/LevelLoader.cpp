@@ -18,8 +18,6 @@ const int LEVELS_PER_PACK = 30;
 const size_t MIN_ENTRY_NAME = 4;
 // IncLevel never takes the index past this.
 const int MAX_LEVEL_INDEX = 255;
-// GetLevel folds indexes past this back into the pack.
-const int LEVEL_WRAP = 255;
 const int SUPER_SPEED_CODE = 181;
 const int FILLED_HACKS = 20;
 
@@ -151,12 +149,9 @@ bool LevelLoader::SuperTrundlet() { return CurrentLevelCode() == SUPER_SPEED_COD
 
 std::string* LevelLoader::GetLevel() {
     printf("(LevelLoader) getting level at %d\n", levelInPack);
-    int i = levelInPack;
-    if (i < 0)
-        i += LEVEL_WRAP;
-    else if (i > LEVEL_WRAP - 1)
-        i %= LEVEL_WRAP;
-    int position = PackStart() + i;
+    // The file played is the one whose code a win records and super speed is
+    // chosen by: an index past the pack names a later pack's level, as codes do.
+    int position = CurrentLevelCode();
     if (position < 0 || position >= (int)levelFiles.size()) {
         emptyPath.clear();
         return &emptyPath;

@@ -175,10 +175,10 @@ struct IndexCase {
     int expectedCode;
 };
 
-TEST(LevelLoaderIndex, RulesWrapAndCodes) {
+TEST(LevelLoaderIndex, RulesAndCodes) {
     const IndexCase cases[] = {
         {0, 0, SET_LEVEL, 7, 7, Level(0, 7), 7},
-        {0, 245, INC_LEVEL, 10, 255, Level(0, 0), 255},     // 255 folds back to the pack's first file
+        {0, 245, INC_LEVEL, 10, 255, Level(8, 15), 255},    // the file whose code 255 is
         {0, 246, INC_LEVEL, 10, 246, Level(8, 6), 246},     // no step past 255
         {0, 4, INC_LEVEL, -10, 0, Level(0, 0), 0},
         {0, 15, INC_LEVEL, -10, 5, Level(0, 5), 5},
@@ -189,8 +189,8 @@ TEST(LevelLoaderIndex, RulesWrapAndCodes) {
         {0, 0, PREVIOUS_LEVEL, 0, 0, Level(0, 0), 0},
         {2, 5, PREVIOUS_LEVEL, 0, 4, Level(2, 4), 64},
         {14, 29, NEXT_LEVEL, 0, 30, "", 450},               // past the last file: the empty path
-        {0, 0, SET_LEVEL, -1, -1, Level(8, 14), -1},        // negative folds by 255
-        {1, 0, SET_LEVEL, 300, 300, Level(2, 15), 330},     // 300 folds to 45
+        {0, 0, SET_LEVEL, -1, -1, "", -1},                  // before the first file
+        {1, 0, SET_LEVEL, 300, 300, Level(11, 0), 330},
         {0, 0, SET_LEVEL, -300, -300, "", -300},
     };
     for (const IndexCase& c : cases) {
@@ -212,9 +212,52 @@ TEST(LevelLoaderIndex, RulesWrapAndCodes) {
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(c.expectedPath, path);
         EXPECT_EQ("(LevelLoader) getting level at " + std::to_string(c.expectedIndex) + "\n", out);
-        EXPECT_EQ(c.expectedIndex, loader.levelInPack); // GetLevel folds a copy only
+        EXPECT_EQ(c.expectedIndex, loader.levelInPack);
         EXPECT_EQ(c.expectedCode, loader.CurrentLevelCode());
     }
+}
+
+// The file a level page loads must be the one whose code a win records: a
+// page that played one level and recorded another would mark a level won that
+// was never played. Right walks every pack's index through the whole list.
+TEST(LevelLoaderIndex, RightHandsOverTheFileAtTheCodeInEveryPack) {
+    struct Row {
+        int pack, index;
+        std::string path; // the file whose code pack start + index is
+    };
+    const Row named[] = {
+        {0, 254, Level(8, 14)},  {0, 255, Level(8, 15)},  {0, 260, Level(8, 20)},
+        {0, 449, Level(14, 29)}, {14, 29, Level(14, 29)}, {14, 30, ""},
+        {14, 255, ""},           {7, 255, ""},            {6, 1, Level(6, 1)},
+    };
+    int total = kPacks * kPerPack;
+    std::vector<std::string> wrong; // one line per index that hands over another file
+    for (int pack = 0; pack < kPacks; pack++) {
+        LevelLoader loader;
+        FillThirtyPerPack(loader);
+        loader.SetLevelSet(pack);
+        int steps = 0;
+        do {
+            int index = loader.levelInPack;
+            int code = pack * kPerPack + index;
+            std::string expected = code < total ? Level(code / kPerPack, code % kPerPack) : "";
+            testing::internal::CaptureStdout(); // GetLevel's own line
+            std::string path = *loader.GetLevel();
+            testing::internal::GetCapturedStdout();
+            for (const Row& r : named)
+                if (r.pack == pack && r.index == index) EXPECT_EQ(r.path, path) << "pack " << pack << " index " << index;
+            if (path != expected || loader.CurrentLevelCode() != code)
+                wrong.push_back("pack " + std::to_string(pack) + " index " + std::to_string(index) + ": code " +
+                                std::to_string(loader.CurrentLevelCode()) + " plays \"" + path + "\", not \"" +
+                                expected + "\"");
+            loader.NextLevel();
+            steps++;
+        } while (loader.levelInPack != 0 && steps <= total);
+        EXPECT_EQ(total, steps) << "pack " << pack; // Right reaches every index below the list's size
+    }
+    std::string first;
+    for (size_t k = 0; k < wrong.size() && k < 4; k++) first += "\n  " + wrong[k];
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " indexes hand over another file than their code's:" << first;
 }
 
 TEST(LevelLoaderIndex, NegativePackIsIgnored) {
