@@ -1,9 +1,12 @@
 # Solution of "Harbour's end": step action slot (action 0-7 skill, 8 nuke)
-# source 785505bc7f939754
-# won at step 3360 with 164 seconds left; ends at step 3393 with 162 seconds left; narrowest action window 9 steps; trials won 20 and 20 of 20
-114 3 1
-302 4 0
-645 4 0
-1097 6 0
-1739 5 0
-1802 2 1
+# source cbc281c93b479113
+# won at step 4204 with 174 seconds left; ends at step 4293 with 169 seconds left; narrowest action window 21 steps; trials won 20 and 20 of 20
+183 3 1
+200 4 0
+447 4 0
+694 4 0
+941 4 0
+1188 4 0
+1435 4 0
+1895 4 0
+2812 2 1
