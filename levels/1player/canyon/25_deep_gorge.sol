@@ -1,8 +1,17 @@
 # Solution of "Deep gorge": step action slot (action 0-7 skill, 8 nuke)
-# source 1e589eaca027bddb
-# won at step 2390 with 221 seconds left; ends at step 3132 with 177 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
-47 3 0
-433 7 1
-825 6 1
-1397 5 1
-2764 8 0
+# source 8b7bd5c7cbffd3e5
+# won at step 1243 with 288 seconds left; ends at step 1268 with 287 seconds left; narrowest action window 82 steps; trials won 20 and 20 of 20
+71 1 0
+109 1 1
+147 1 2
+178 7 0
+191 1 3
+223 1 4
+261 1 5
+299 1 6
+337 1 7
+375 1 8
+413 1 9
+451 1 10
+489 1 11
+527 1 12
