@@ -39,6 +39,8 @@ DECOR_PICTURES = [2, 3, 4]
 EXIT_TRIGGER = 6       # an exit takes trundlets from this many columns left of its position
 HEADROOM = 26          # rock hanging from above stays this far over any walking floor
 SWAPPED = {7, 9, 10, 11, 12, 13, 17, 18}
+TOWER_TIERS = 4        # staircases up to a home on a tower
+PIT_FLOORS = 4         # floors at most to dig through down to a home in a pit
 TURNED = {7, 9}
 
 # (name, theme, centre, mode, obstacles, release rate)
@@ -51,27 +53,35 @@ TURNED = {7, 9}
 WALL_RAMP_RUN = 24
 WALL_RAMP_RISE = 18
 
+# (name, theme, centre, mode, obstacles, release rate, layout, finale, rise)
+# layout: "out" the homes near the edges and the start in the middle, "in"
+# the start by the edges and the homes back to back in the middle (each
+# course is the same half drawn the other way round).
+# finale: obstacles laid after the hills, just before the home: "tower"
+# terraces to build up to a home on top, "pit" floor under floor to dig down
+# to a home at the bottom, "islands" water after water to bridge.
+# rise: 1 the course runs downhill from its start, -1 uphill.
 LEVELS = [
-    ("Head to head", "meadow", "one", "home", ["hill", "wall"], 65),
-    ("Crossroads", "orchard", "two", "home", ["dig", "hill"], 70),
-    ("Wrong way round", "quarry", "two", "away", ["wall", "hill"], 60),
-    ("Two towers", "foundry", "two", "home", ["step", "wall"], 70),
-    ("Steal them", "glacier", "two", "away", ["hill", "dig"], 65),
-    ("Underpass", "burrow", "two", "home", ["dig", "wall"], 60),
-    ("Turnabout", "volcano", "two", "away", ["mine", "hill"], 70),
-    ("About face", "thicket", "one", "home", ["wall", "step"], 55),
-    ("Meeting point", "summit", "two", "away", ["hill", "wall"], 75),
-    ("Back to back", "marsh", "two", "home", ["mine", "wall"], 65),
-    ("Switched homes", "harbour", "one", "home", ["dig", "step"], 60),
-    ("Mirror moat", "lagoon", "one", "home", ["hill", "moat"], 50),
-    ("Flag swap", "cavern", "two", "home", ["wall", "dig"], 70),
-    ("Changing rooms", "tundra", "one", "home", ["step", "mine"], 60),
-    ("Tug of war", "meadow", "pen", "away", ["hill", "wall"], 75),
-    ("Deep divide", "canyon", "two", "home", ["dig", "dig"], 65),
-    ("No man's land", "marsh", "pen", "away", ["step", "hill"], 55),
-    ("Exchange", "foundry", "two", "home", ["mine", "dig"], 65),
-    ("Swapped steel", "glacier", "one", "home", ["steelwall", "dig"], 70),
-    ("Final round", "volcano", "two", "away", ["wall", "dig", "step"], 60),
+    ("Head to head", "meadow", "one", "home", ["wall", "hill", "wall"], 65, "out", [], 1),
+    ("Crossing over", "orchard", "cross", "home", ["hill", "step"], 70, "out", [], -1),
+    ("Wrong way up", "quarry", "two", "away", ["wall"], 60, "out", ["tower"], -1),
+    ("Two towers", "foundry", "two", "home", ["hill"], 70, "out", ["tower"], -1),
+    ("Steal them", "glacier", "two", "away", ["hill"], 65, "out", ["islands"], -1),
+    ("Underpass", "burrow", "two", "home", ["dig"], 60, "in", ["pit"], 1),
+    ("Turnabout", "volcano", "two", "away", ["mine"], 70, "out", ["pit"], 1),
+    ("About face", "thicket", "one", "home", ["wall"], 55, "out", ["tower"], -1),
+    ("Meeting point", "summit", "two", "home", ["hill"], 75, "in", ["tower"], -1),
+    ("Back to back", "marsh", "two", "home", ["mine", "wall"], 65, "in", [], 1),
+    ("Island hopping", "harbour", "one", "home", [], 60, "out", ["islands"], -1),
+    ("Mirror moat", "lagoon", "two", "home", ["hill"], 50, "in", ["islands"], -1),
+    ("Cross caves", "cavern", "cross", "home", ["wall", "dig"], 70, "out", [], 1),
+    ("Changing rooms", "tundra", "one", "home", ["mine"], 60, "out", ["pit"], 1),
+    ("Tug of war", "meadow", "pen", "home", ["hill", "wall"], 75, "out", [], 1),
+    ("Deep divide", "canyon", "two", "home", ["hill"], 65, "out", ["pit"], 1),
+    ("No man's land", "marsh", "pen", "home", ["step", "hill"], 55, "out", [], -1),
+    ("Exchange", "foundry", "cross", "home", ["mine", "dig"], 65, "out", [], 1),
+    ("Swapped steel", "glacier", "one", "home", ["steelwall"], 70, "out", ["islands"], -1),
+    ("Final round", "volcano", "two", "home", ["wall", "dig"], 60, "in", ["tower"], 1),
 ]
 
 
@@ -373,15 +383,24 @@ def mirror_object(o):
     return (o[0], o[1], M - o[2], o[3])
 
 
-def level(index, name, theme, centre, mode, recipe, rate):
+def level(index, name, theme, centre, mode, recipe, rate, layout, finale, rise):
     rng = random.Random(90000 + 17 * index)
-    # The middle stands high and the homes lie in the valleys by the edges,
-    # or the middle is a hollow and the homes stand up on the hills.
-    trend = 1 if index % 3 != 1 else -1
+    trend = rise
     floor = rng.randint(40, 60) if trend > 0 else rng.randint(118, 134)
+    if "tower" in finale:
+        floor = rng.randint(132, 138)
     half = Half(rng, floor)
     blue_walks = "left" if index in TURNED else "right"
     blue_home = blue_walks if mode == "home" else ("left" if blue_walks == "right" else "right")
+    if layout == "in":
+        # The homes lie between the starts, so blue walking right finds its
+        # home left of the middle.
+        blue_home = "left" if blue_walks == "right" else "right"
+    # The drawn half is walked rightwards from column MIDDLE. Placed "out",
+    # it is the right half as drawn; placed "in", it is moved to the left
+    # half, its start by the left edge. The other half is its mirror.
+    shift = 0 if layout == "out" else -MIDDLE
+    place = lambda x: x + shift
     # Orders of the half's plan lines: the leader does the course's work;
     # in the away levels with two entrances the first one turns the rest.
     entrances_right = []
@@ -390,13 +409,14 @@ def level(index, name, theme, centre, mode, recipe, rate):
     f = floor
     if centre == "one":
         half.point(MIDDLE + 6, f)
-        entrance_x = MIDDLE
-        entrances = [(entrance_x, f - TRUNDLET_H - 16)]
-    elif centre == "two":
-        # A ridge between the halves keeps each side's strays in its half.
+        entrances = [(MIDDLE, f - TRUNDLET_H - 16)]
+    elif centre in ("two", "cross"):
+        # A ridge between the halves keeps each side's strays in its half
+        # (placed "in", it is the wall at the level's edge); crossing starts
+        # have none, as each crowd walks through the other's.
         ridge = [(MIDDLE, f - 44), (MIDDLE + 5, f - 44), (MIDDLE + 5, f - 1), (MIDDLE, f - 1)]
         lip = [(MIDDLE + 5, f - 44), (MIDDLE + 12, f - 42), (MIDDLE + 12, f - 39), (MIDDLE + 5, f - 39)]
-        if mode == "home":
+        if mode == "home" and centre == "two":
             half.over.append(("polygon", ("texture", half.rock_tex, "shade", SHADE_B), ridge))
             half.over.append(("polygon", ("texture", half.rock_tex, "shade", SHADE_B), lip))
         half.point(MIDDLE + 50, f)
@@ -428,61 +448,109 @@ def level(index, name, theme, centre, mode, recipe, rate):
         else:
             # wall, step, dig, mine, moat: the leader's work
             getattr(half, token)(leader)
-    # Out towards the edge: hills and valleys until the home is near it.
-    target = rng.randint(1400, 1470)
+    # Out towards the home: hills and valleys, then the finale.
+    finale_run = {"tower": 330, "pit": 380, "islands": 240}
+    target = rng.randint(1400, 1470) - sum(finale_run[t] for t in finale)
     while half.x < target - 60:
         half.flat(rng.randint(20, 50))
         if half.x < target - 130:
-            fall = rng.randint(2, 16) if trend > 0 else -rng.randint(10, 24)
+            if finale:
+                fall = rng.randint(-4, 4)
+            else:
+                fall = rng.randint(2, 16) if trend > 0 else -rng.randint(10, 24)
             half.hill(n=rng.randint(70, min(130, target - half.x - 40)), descent=fall)
+    for token in finale:
+        if token == "tower":
+            # terraces up to a home on top, a staircase for each
+            while half.floor > 118:
+                half.hill(n=rng.randint(60, 80), h=rng.randint(6, 10), descent=-12)
+            # back to back in the middle the homes need the room of a lower tower
+            for k in range(TOWER_TIERS if layout == "out" else TOWER_TIERS - 1):
+                half.step(leader, h=rng.randint(8, 9))
+        elif token == "pit":
+            # floor under floor down to a home at the bottom
+            for k in range(PIT_FLOORS):
+                if half.floor > 112:
+                    break
+                half.dig(leader, thick=rng.randint(6, 8), drop=rng.randint(10, 14), n=rng.randint(44, 52))
+        else:
+            # water after water, each island a little higher
+            for k in range(3):
+                half.moat(leader)
+                half.flat(rng.randint(24, 40), wobble=False)
     half.home()
     half.roof()
     half.arches()
     if turn:
         half.plans.insert(0, turn)
 
-    # Both halves: the right one as drawn, the left its mirror.
-    right_shapes = half.ground() + half.under + half.over
-    shapes = [mirror_shape(s) for s in right_shapes] + right_shapes
-    objects = [mirror_object(o) for o in half.objects] + half.objects
-    right_exit = half.exit
-    left_exit = (M - right_exit[0] + EXIT_TRIGGER, right_exit[1])
-    exits = [left_exit, right_exit]   # exit 0 on the left
-    if centre == "two":
-        right_entrance = tuple(entrances_right)
-        left_entrance = (M - right_entrance[0], right_entrance[1])
-        # The host takes entrance 0, on its home's half.
-        blue_on_right = blue_home == "right"
-        entrances = [right_entrance, left_entrance] if blue_on_right else [left_entrance, right_entrance]
-    # Plans: each side works the half of its own home; the right half's
-    # plan walks right, its mirror walks left.
+    # Both halves: the drawn one placed, the other its mirror.
+    def moved(s):
+        k = s[0]
+        if k == "polygon":
+            return (k, s[1], [(place(x), y) for (x, y) in s[2]])
+        if k == "line":
+            return (k, s[1], s[2], [(place(x), y) for (x, y) in s[3]])
+        return (k, s[1], place(s[2])) + tuple(s[3:])
+
+    def moved_object(o):
+        if o[0] == "water":
+            return ("water", place(o[1]), place(o[2]), o[3])
+        if o[0] == "steel":
+            return ("steel", place(o[1]), o[2], place(o[3]), o[4])
+        return (o[0], o[1], place(o[2]), o[3])
+
+    drawn = [moved(s) for s in half.ground() + half.under + half.over]
+    shapes = [mirror_shape(s) for s in drawn] + drawn
+    placed_objects = [moved_object(o) for o in half.objects]
+    objects = [mirror_object(o) for o in placed_objects] + placed_objects
+    # Exit 0 is on the left; the drawn exit is walked into from the left.
+    drawn_exit = (place(half.exit[0]), half.exit[1])
+    mirror_exit = (M - drawn_exit[0] + EXIT_TRIGGER, drawn_exit[1])
+    exits = sorted([drawn_exit, mirror_exit])
+
+    # Which half each side works: the drawn copy is walked rightwards.
+    def walks_drawn(side):
+        home_right = (blue_home == "right") == (side == "blue")
+        return home_right if layout == "out" else not home_right
+
+    if centre in ("two", "cross"):
+        drawn_entrance = (place(entrances_right[0]), entrances_right[1])
+        if centre == "cross":
+            # each crowd starts across the middle from its own half
+            drawn_entrance = (M - drawn_entrance[0], drawn_entrance[1])
+        mirror_entrance = (M - drawn_entrance[0], drawn_entrance[1])
+        # The host takes entrance 0, the one its course starts from.
+        entrances = [drawn_entrance, mirror_entrance] if walks_drawn("blue") else [mirror_entrance, drawn_entrance]
     plans = []
     for side, first_slot in (("blue", 0), ("green", GUEST_SLOTS)):
-        home_right = (blue_home == "right") == (side == "blue")
+        on_drawn = walks_drawn(side)
         for item in half.plans:
             (order, skill, x, extra) = item
-            # The course is on the side's home half and walked outwards;
-            # the turner stands by the side's entrance, facing the middle.
-            on_right = home_right
+            # The course is walked outwards from its start; the turner
+            # stands by the side's entrance, facing the other way.
             outwards = item != turn
-            facing = "right" if on_right == outwards else "left"
-            plans.append("plan %d %s %s %d %s" % (first_slot + order, skill, facing, x if on_right else M - x, extra))
+            facing = "right" if on_drawn == outwards else "left"
+            plans.append("plan %d %s %s %d %s" % (first_slot + order, skill, facing,
+                                                  place(x) if on_drawn else M - place(x), extra))
 
-    # Flags: which exit is blue's in the file, before the tweak swaps them.
+    # Flags: which exit is blue's in the file, before the tweak swaps them;
+    # each stands just behind its exit, on the home's wall side.
     file_blue = blue_home if index not in SWAPPED else ("left" if blue_home == "right" else "right")
     blue_exit = exits[0] if file_blue == "left" else exits[1]
     green_exit = exits[1] if file_blue == "left" else exits[0]
     gap = 12
-    side = lambda e: -gap if e[0] < MIDDLE else gap
-    decor = [("decor", FLAG_GREEN, green_exit[0] + side(green_exit), green_exit[1]),
-             ("decor", FLAG_BLUE, blue_exit[0] + side(blue_exit), blue_exit[1])]
+    behind = lambda e: (gap if e == drawn_exit else -gap)
+    flags = [(FLAG_GREEN, green_exit[0] + behind(green_exit), green_exit[1]),
+             (FLAG_BLUE, blue_exit[0] + behind(blue_exit), blue_exit[1])]
+    decor = [("decor",) + fl for fl in flags]
     # A few decorations, mirrored.
     pics = rng.sample(DECOR_PICTURES, 2)
     for k, pic in enumerate(pics):
         run = half.runs[0]
         a, b = run[min(k + 1, len(run) - 2)], run[min(k + 2, len(run) - 1)]
         if b[0] - a[0] >= 16 and a[1] == b[1]:
-            x = (a[0] + b[0]) // 2
+            x = place((a[0] + b[0]) // 2)
             decor += [("decor", pic, x, a[1]), ("decor", pic, M - x, a[1])]
 
     stock = {}
@@ -495,11 +563,18 @@ def level(index, name, theme, centre, mode, recipe, rate):
 
     tweak = [w for w, on in (("homes swapped", index in SWAPPED), ("both sides turned round", index in TURNED)) if on]
     note = ("Tweak: %s. " % ", ".join(tweak)) if tweak else "No tweak. "
-    note += "Blue sets off %s, its home is the %s exit (%s)." % (blue_walks, blue_home, mode)
+    # "home" when blue's home lies on the side of the middle it walks to.
+    word = "home" if blue_walks == blue_home else "away"
+    note += "Blue sets off %s, its home is the %s exit (%s)." % (blue_walks, blue_home, word)
+    if layout == "in":
+        note += " Each side's home lies ahead of it, between the starts: \"away\" only says which side of the middle."
+    starts = {"one": "one entrance in the middle", "two": "an entrance for each side",
+              "cross": "an entrance for each side across the middle, the crowds crossing",
+              "pen": "one entrance in a pen that each side opens"}[centre]
+    where = "the homes by the edges" if layout == "out" else "the starts by the edges, the homes back to back in the middle"
     out = ["# %s" % name, "# " + note,
-           "# Drawn by tools/levels/twoplayer.py: %s, the course %s." % (
-               {"one": "one entrance in the middle", "two": "an entrance for each side",
-                "pen": "one entrance in a pen that each side opens"}[centre], ", ".join(recipe)),
+           "# Drawn by tools/levels/twoplayer.py: %s, %s, the course %s." % (
+               starts, where, ", ".join(recipe + finale) or "open"),
            "name %s" % name, "rating Two player", "trundlets 80", "save 0", "rate %d" % rate, "minutes 5",
            "skills " + " ".join("%s %d" % (s, stock[s]) for s in SKILLS if stock.get(s)),
            "theme %s" % theme, "entrance-picture %d" % rng.randrange(3), "exit-picture %d" % rng.randrange(4)]
@@ -512,9 +587,15 @@ def level(index, name, theme, centre, mode, recipe, rate):
     out.append("# objects")
     for o in objects + decor:
         out.append(" ".join(str(v) for v in o))
-    out.append("# the terrain: the left half is the right half's mirror image")
+    out.append("# the terrain: one half is the other's mirror image")
     for s in shapes:
         out.append(shape_text(s))
+    # Nothing may hide a home: clear the rock round each exit and flag.
+    out.append("# in sight: the homes and their flags")
+    for e in exits:
+        out.append("erase %d %d %d %d" % (e[0] - 24, e[1] - 34, e[0] + 12, e[1] - 1))
+    for (pic, x, y) in flags:
+        out.append("erase %d %d %d %d" % (x - 5, y - 31, x + 16, y - 1))
     out.append("# each side's plan (host slots 0-79, guest 80-159)")
     out += plans
     return "\n".join(out) + "\n"
@@ -524,8 +605,8 @@ def write_all(root):
     # The drafting tool's writer; imported here, since it imports this file.
     from generate import write
     folder = os.path.join(root, "2player")
-    for i, (name, theme, centre, mode, recipe, rate) in enumerate(LEVELS):
-        write(folder, i, name, level(i, name, theme, centre, mode, recipe, rate))
+    for i, row in enumerate(LEVELS):
+        write(folder, i, row[0], level(i, *row))
     return len(LEVELS)
 
 
