@@ -1,10 +1,9 @@
 # Solution of "Far north": step action slot (action 0-7 skill, 8 nuke)
-# source 675f28e982b333ff
-# won at step 3549 with 153 seconds left; ends at step 3582 with 151 seconds left; narrowest action window 11 steps; trials won 20 and 20 of 20
-186 3 2
-583 4 0
-990 4 0
-1379 6 0
-1907 4 0
-1969 2 2
-2020 5 1
+# source acf2e9c0a6b0021e
+# won at step 1434 with 157 seconds left; ends at step 1802 with 136 seconds left; narrowest action window 15 steps; trials won 20 and 20 of 20
+227 5 0
+311 7 1
+445 7 1
+585 5 1
+598 5 0
+922 5 1
