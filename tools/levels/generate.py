@@ -4,7 +4,11 @@ recipes. A recipe is a list of obstacles along a course from the entrance to
 the exit; each obstacle knows its terrain and the plan line that solves it,
 so that trundlets_levelsolve can turn the plan into an exact replay.
 
-    generate.py <levels folder> [pack ...]     write the listed packs (all by default)
+    generate.py <levels folder> [2player]     write the two-player levels
+
+The one-player packs are written by hand now (tools/levels/README.md); the
+recipes below drew their first drafts and are kept for twoplayer.py and
+marathon.py, which share the writer, the names and the pictures.
 
 Packs 0 and 1 (meadow, burrow) are hand-chosen recipes, one per level, in
 HAND_PACKS below; the later packs draw their recipes from templates that
@@ -769,12 +773,15 @@ def main():
         print(__doc__)
         return 2
     root = sys.argv[1]
-    # The shaped packs are drawn by shaped.py; this tool leaves them alone.
-    shaped = ("meadow", "burrow", "thicket", "quarry", "harbour")
-    wanted = [w for w in sys.argv[2:] if w not in shaped] if len(sys.argv) > 2 else \
-        [p for p in PACKS if p not in shaped] + ["2player"]
+    # Every one-player pack is written by hand now: drawing one would
+    # overwrite its levels with boxes, so only the two-player levels are drawn.
+    wanted = sys.argv[2:] or ["2player"]
+    for pack in wanted:
+        if pack != "2player":
+            print("generate.py: %s is written by hand, not drawn; only 2player is" % pack)
     if "2player" in wanted:
         print("2player: %d levels" % twoplayer.write_all(root))
+    return 0
     VARIANTS.update(load_variants(root))
     for p, pack in enumerate(PACKS):
         if pack not in wanted:
