@@ -1,5 +1,5 @@
 # Solution of "The wrong way round": step action slot (action 0-7 skill, 8 nuke)
-# source 035b09d860052603
+# source 953c40cf1f40b3b4
 # won at step 2165 with 174 seconds left; ends at step 2951 with 128 seconds left; narrowest action window 32 steps; trials won 20 and 20 of 20
 82 3 0
 419 5 1
