@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Plays the other way of every level that offers two (the "# other route"
-lines shaped.py writes under a source, for the first packs' forks and the
-later packs' mounds): the plan with the lines that line names in place of
-the ones it stands for ("plan A and plan B instead of plan C": C, or a run
-of lines joined by "and", is swapped for A and B), solved in the simulation
-on the level's own compiled file. Prints one line a route and exits 1 when
-one is not won. With --write it keeps each won route's replay beside the
-level as NN_name.route (the level test plays them) and removes the route
-files of levels that no longer offer one.
+lines under a source whose stock holds the skills of both ways): the plan
+with the lines that line names in place of the ones it stands for ("plan A
+and plan B instead of plan C": C, or a run of lines joined by "and", is
+swapped for A and B), solved in the simulation on the level's own compiled
+file. Prints one line a route and exits 1 when one is not won. With --write
+it keeps each won route's replay beside the level as NN_name.route (the
+level test plays them) and removes the route files of levels that no longer
+offer one.
 
     check_routes.py [--write] <levels folder> <build folder> [pack ...]
 """
