@@ -487,14 +487,53 @@ void FindTrapFiring(Game* game, int step, void* user) {
         if (traps[i] != 0) *first = step;
 }
 
+// A level of the test's own with a trap on the crowd's path and a replay of
+// two climbers, for when no shipped solution walks trundlets into a trap:
+// a trap's state must be put back with the rest. Written in the working
+// directory; false when it cannot be written or compiled.
+bool WriteTrapFixture(PackLevel* l) {
+    const char* const SOURCE =
+        "name Snapshot trap\n"
+        "rating Easy\n"
+        "trundlets 6\n"
+        "save 1\n"
+        "rate 90\n"
+        "minutes 2\n"
+        "skills climber 4\n"
+        "theme meadow\n"
+        "entrance 100 120\n"
+        "exit 700 150\n"
+        "trap 0 400 150\n"
+        "texture 1 0 150 1599 159\n";
+    const char* const REPLAY = "100 0 0\n140 0 1\n";
+    l->source = "snapshot_trap.lvl.txt";
+    l->solution = "snapshot_trap.sol";
+    l->compiled = "snapshot_trap.lvl";
+    l->pack = -1;
+    l->code = -1;
+    const char* texts[2] = {SOURCE, REPLAY};
+    const std::string* paths[2] = {&l->source, &l->solution};
+    for (int i = 0; i < 2; ++i) {
+        FILE* f = fopen(paths[i]->c_str(), "w");
+        if (f == NULL) return false;
+        bool written = fputs(texts[i], f) >= 0;
+        if (fclose(f) != 0 || !written) return false;
+    }
+    std::vector<std::string> errors;
+    return CompileLevelFile(l->source, l->compiled, false, &errors);
+}
+
 // The timing trials start from kept states: one put back after play went
 // elsewhere (other skills given, terrain dug and blown away, a trap fired,
 // the clock run on) must play on step for step as a fresh load of the level
 // does. Tried on a level for each kind of action the solutions use, and on
-// one whose solution walks trundlets into a trap, kept the step before it
-// first fires.
+// one whose solution walks trundlets into a trap (a shipped one, else the
+// test's own), kept the step before it first fires.
 TEST_F(LevelPacks_, ASnapshotPutBackPlaysOnAsAFreshLoadDoes) {
     std::vector<PackLevel> levels = ShippedLevels();
+    PackLevel fixture;
+    ASSERT_TRUE(WriteTrapFixture(&fixture)) << "the trap fixture cannot be written in the working directory";
+    levels.push_back(fixture); // last: a shipped solution that meets a trap comes first
     std::vector<bool> kindTried(RUNNER_NUKE + 1, false);
     bool trapTried = false;
     int tried = 0;
@@ -563,6 +602,9 @@ TEST_F(LevelPacks_, ASnapshotPutBackPlaysOnAsAFreshLoadDoes) {
     }
     EXPECT_TRUE(trapTried) << "no solution walks into a trap";
     EXPECT_GE(tried, 3);
+    remove(fixture.source.c_str());
+    remove(fixture.solution.c_str());
+    remove(fixture.compiled.c_str());
 }
 
 TEST_F(LevelPacks_, TwoPlayerLevelsHaveTwoHomesWithTheirFlags) {
