@@ -1,5 +1,5 @@
 # Solution of "The broken glacier": step action slot (action 0-7 skill, 8 nuke)
-# source c7889967d6f65b45
+# source 681219403e97be5c
 # won at step 3047 with 182 seconds left; ends at step 3110 with 179 seconds left; narrowest action window 13 steps; trials won 20 and 20 of 20
 133 3 1
 208 4 0
