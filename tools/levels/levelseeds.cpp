@@ -22,7 +22,6 @@ namespace {
 
 const int DEFAULT_SEEDS = 3;
 const int ENOUGH_WON = 18;            // of TIMING_TRIALS
-const int SUPER_SPEED_CODE = 181;     // the one level played at super speed
 const int SUPER_DELAY_FACTOR = 3;     // a person's delay at super speed, in normal-pace delays
 const unsigned long long SEED_STRIDE = 7919; // keeps the other seeds' draws apart from the test's
 
@@ -61,7 +60,10 @@ int main(int argc, char** argv) {
                 printf("%s: no solution to play\n", solution.c_str());
                 continue;
             }
-            bool super = i == SUPER_SPEED_CODE;
+            // The loader knows which level the game plays at super speed.
+            loader.levelSet = p;
+            loader.levelInPack = i - loader.levelSetStarts[p];
+            bool super = loader.SuperTrundlet();
             int factor = super ? SUPER_DELAY_FACTOR : 1;
             int worst = TIMING_TRIALS;
             for (int s = 1; s <= seeds; ++s) {
